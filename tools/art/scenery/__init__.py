@@ -1,0 +1,1 @@
+"""The designs of the table backgrounds, one module a family."""
