@@ -11,6 +11,8 @@ find_package(benchmark REQUIRED)
 
 if(CINDRA_TESTS)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+    # Qt Test defines each target's own folder as a macro, which would rule out a shared precompiled header.
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()

@@ -44,7 +44,8 @@ std::string ToByteArray(const Message& message) {
 std::string ToString(const Message& message) {
     std::string text;
     if (const auto status = pb::util::MessageToJsonString(message, &text); !status.ok())
-        throw std::invalid_argument(fmt::format("This {} has no text form: {}", message.GetTypeName(), status.ToString()));
+        throw std::invalid_argument(
+            fmt::format("This {} has no text form: {}", message.GetTypeName(), status.ToString()));
     return text;
 }
 
@@ -70,4 +71,4 @@ Timestamp ToTimestamp(TimePoint time) {
     return TimeUtil::MillisecondsToTimestamp(time.time_since_epoch().count());
 }
 
-}
+} // namespace tavrin::proto

@@ -19,7 +19,7 @@ public:
 namespace detail {
 void ReadBytes(std::string_view bytes, Message& message);
 void ReadJson(std::string_view text, Message& message);
-}
+} // namespace detail
 
 /// Decodes a message, or throws ParseError.
 template <typename T>
@@ -62,4 +62,4 @@ using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;
 TimePoint ToTimePoint(const Timestamp& timestamp);
 Timestamp ToTimestamp(TimePoint time);
 
-}
+} // namespace tavrin::proto

@@ -59,7 +59,7 @@ void BlankCredentials(Message& message, int packingDepth) {
     }
 }
 
-}
+} // namespace
 
 std::string ToLogString(const Message& message) {
     const std::unique_ptr<Message> copy(message.New());
@@ -72,4 +72,4 @@ std::string ToLogString(const Message& message) {
     }
 }
 
-}
+} // namespace tavrin::proto

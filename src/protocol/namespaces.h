@@ -6,13 +6,13 @@ class Descriptor;
 class Empty;
 class Message;
 class Timestamp;
-}
+} // namespace google::protobuf
 
 namespace tavrin::pelkplatform::protocol {
 namespace auth {}
 namespace notification {}
 namespace wire {}
-}
+} // namespace tavrin::pelkplatform::protocol
 namespace tavrin::cindra::protocol::game {}
 
 /// Short names for the namespaces of the generated classes: `proto::auth::Account`, `proto::game::Customization`.
@@ -29,4 +29,4 @@ using google::protobuf::Empty;
 using google::protobuf::Message;
 using google::protobuf::Timestamp;
 
-}
+} // namespace tavrin::proto

@@ -41,8 +41,9 @@ TEST(Messages, PlatformMessagesHaveTheFormsThatServersExpect) {
     ExpectEncoding<wire::Wire>("{}", "");
     ExpectEncoding<wire::Wire>(R"({"pong":{}})", "8A 01 00");
     ExpectEncoding<wire::Wire>(R"({"error":{}})", "7A 00");
-    ExpectEncoding<wire::Wire>(R"({"correlationId":"c","request":{"sequenceNumber":"2","actionName":"a","payload":"eA=="}})",
-                               "0A 01 63 5A 08 08 02 12 01 61 5A 01 78");
+    ExpectEncoding<wire::Wire>(
+        R"({"correlationId":"c","request":{"sequenceNumber":"2","actionName":"a","payload":"eA=="}})",
+        "0A 01 63 5A 08 08 02 12 01 61 5A 01 78");
     ExpectEncoding<echo::EchoResponse>(R"({"data":""})", "12 00");
     ExpectEncoding<echo::EchoResponse>(R"({"error":{"message":"m","code":3}})", "0A 05 0A 01 6D 10 03");
     ExpectEncoding<common::Event>(R"({"data":{}})", "5A 00");
@@ -142,5 +143,5 @@ TEST(Messages, TimestampsConvertBothWaysWithinTheirRange) {
     EXPECT_THROW(ToTimePoint(distant), std::invalid_argument);
 }
 
-}
-}
+} // namespace
+} // namespace tavrin::proto
