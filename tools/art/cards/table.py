@@ -1,0 +1,47 @@
+"""What lies under the cards: the wells of empty piles and the shadow of a lifted card."""
+
+from PIL import Image, ImageDraw, ImageFilter
+
+import svg
+
+from .card import HEIGHT, MIDDLE, RADIUS, WIDTH, centred, inset, lettering
+from .shape import drawn
+
+SHADOW_MARGIN = 30
+
+
+def _well(*mark):
+    return [
+        inset(2).fill("#000000", fill_opacity=0.17),
+        inset(2).edge("#ffffff", 4, stroke_opacity=0.3),
+        [shape.fill("#ffffff", fill_opacity=0.36) for shape in mark],
+    ]
+
+
+def _letter(text):
+    return centred(lettering(text, "Lato-Bold", 112, WIDTH), MIDDLE, (HEIGHT - 112) / 2)
+
+
+def _recycle_arrow():
+    def at(radius, degrees):
+        return "{} {}".format(*svg.polar(radius, degrees))
+
+    tail, head = 88, 18
+    return drawn(
+        f"M{at(66, tail)}A66 66 0 1 1 {at(66, head)}L{at(85, head)}L{at(66, head + 40)}L{at(29, head)}L{at(48, head)}"
+        f"A48 48 0 1 0 {at(48, tail)}A9 9 0 0 1 {at(66, tail)}"
+    ).at(MIDDLE, HEIGHT / 2)
+
+
+def wells():
+    return {"empty": _well(), "ace": _well(_letter("A")), "king": _well(_letter("K")), "recycle": _well(_recycle_arrow())}
+
+
+def shadow():
+    size = WIDTH + 2 * SHADOW_MARGIN, HEIGHT + 2 * SHADOW_MARGIN
+    opacity = Image.new("L", size)
+    card = SHADOW_MARGIN, SHADOW_MARGIN, SHADOW_MARGIN + WIDTH - 1, SHADOW_MARGIN + HEIGHT - 1
+    ImageDraw.Draw(opacity).rounded_rectangle(card, RADIUS, fill=130)
+    picture = Image.new("RGBA", size)
+    picture.putalpha(opacity.filter(ImageFilter.GaussianBlur(SHADOW_MARGIN / 3)))
+    return picture
