@@ -22,10 +22,10 @@ def main():
             for rank in RANKS:
                 write(ART / f"faces/{number}/{suit}{rank}.svg", pack(rank, suit))
         write(ART / f"faces/{number}/icon.svg", faces.icon(pack))
-    for number, back in enumerate(backs.BUILT_IN):
-        write(ART / f"backs/back_{number}.svg", back())
-    for name, back in backs.PROMOTED.items():
-        write(SERVED_ART / f"back_{name}.svg", back())
+    for number, back in enumerate(backs.built_in()):
+        write(ART / f"backs/back_{number}.svg", back)
+    for name, back in backs.promoted().items():
+        write(SERVED_ART / f"backs/cardback_{name}.svg", back)
     for name, well in table.wells().items():
         write(ART / f"table/well_{name}.svg", well)
     table.shadow().save(ART / "table/card_shadow.png", optimize=True)

@@ -5,7 +5,9 @@ from pathlib import Path
 
 from fontTools.ttLib import TTFont
 
-from .shape import ContourPen, Shape, box, join, symmetric
+import svg
+
+from .shape import ContourPen, Shape, box, join, petal, symmetric
 
 WIDTH, HEIGHT, RADIUS = 250, 350, 20
 MIDDLE = WIDTH / 2
@@ -37,6 +39,14 @@ def pip(suit, x, y, size, rotate=0):
     return _SUIT_SHAPES[suit].at(x, y, size / 100, rotate)
 
 
+def laurel(radius, pairs, step=17):
+    """Two branches that rise around the origin."""
+    angles = [168 - step * i for i in range(pairs)]
+    leaf = petal(25, 11)
+    leaves = join(leaf.at(*svg.polar(radius, angle), rotate=angle - 90 + lean) for angle in angles for lean in (-36, 26))
+    return leaves.paired()
+
+
 def inset(margin):
     return box(margin, margin, WIDTH - 2 * margin, HEIGHT - 2 * margin, max(RADIUS - margin, 6))
 
@@ -46,8 +56,16 @@ def hairline(colour="#8d8a80"):
 
 
 @cache
+def _font(name):
+    file = min(_FONTS.rglob(f"{name}.?tf"), default=None)
+    if not file:
+        raise SystemExit(f"The font {name} is not installed under {_FONTS}.")
+    return TTFont(file)
+
+
+@cache
 def _glyph(font_name, character):
-    font = TTFont(min(_FONTS.rglob(f"{font_name}.?tf")))
+    font = _font(font_name)
     glyphs = font.getGlyphSet()
     name = font.getBestCmap()[ord(character)]
     pen = ContourPen(glyphs)
@@ -64,7 +82,7 @@ def lettering(text, font, height, max_width):
         letter = _glyph(font, character).mapped(lambda u, v: (u * scale, height - v * scale))
         left, _, right, bottom = letter.bounds()
         # A long tail would be hidden by the card above, so such a letter is shortened.
-        squeeze = min(1, 1.1 * height / bottom)
+        squeeze = min(1, 1.12 * height / bottom)
         narrow = 0.8 if character == "1" else 1
         letters.append(letter.mapped(lambda u, v: (x + (u - left) * narrow, v * squeeze)))
         x += (right - left) * narrow + height * 0.08

@@ -59,8 +59,8 @@ def palette(robe, trim, gold, skin, hair, ink="#23222e", light="#fffaf0", **over
         "ink": ink,
         "light": light,
         "fur": svg.mix(light, gold, 0.16),
-        "steel": "#c5cfdb",
-        "steel_shade": "#93a1b5",
+        "steel": "#a9b7c9",
+        "steel_shade": "#76869e",
         "leaf": "#3f8a5c",
     } | overrides
 
@@ -93,7 +93,7 @@ def sceptre(suit):
 def halberd():
     return [
         _shaft(70),
-        solid(drawn("M4 94C11 94 16 89 19 81C29 98 29 120 19 137C16 127 11 122 4 122"), "steel"),
+        solid(drawn("M4 97C10 97 14 91 16 83C26 98 26 120 16 135C14 126 10 119 4 119"), "steel"),
         solid(drawn("M-4 99L-21 108L-4 117"), "steel_shade"),
         solid(petal(46, 17).at(0, 88), "steel"),
         solid(box(-7, 83, 14, 8, 3) + box(-7, 124, 14, 8, 3), "gold"),
@@ -132,7 +132,7 @@ def held(item):
         solid(box(-14, 212, 28, 28, 11), "skin"),
         Layer(drawn("M-12 221H2M-12 230H2"), "skin_shade", 2),
     ]
-    return moved(item + hand, 90, 0)
+    return moved(item + hand, 88, 0)
 
 
 # Clothes
@@ -157,8 +157,8 @@ def kings_robe(suit):
 def queens_collar():
     ribs = join(drawn("M0 -30V-84").at(0, 178, rotate=angle) for angle in (50, 64, 78))
     return [
-        solid(symmetric("M0 120L54 104Q70 100 74 116Q88 118 86 134Q98 141 91 155Q98 166 86 178L0 190"), "fur"),
-        Layer(ribs.paired(), "gold", 2.5),
+        solid(symmetric("M0 120L54 104Q70 100 74 116Q88 118 86 134Q98 141 91 155Q98 166 86 178L0 190"), "gold"),
+        Layer(ribs.paired(), "light", 3),
     ]
 
 
@@ -280,7 +280,8 @@ def kings_head(suit):
         Layer(disc(28, 110, 8, 6).paired(), "blush"),
         solid(symmetric(_BEARDS[suit]), "hair"),
         Layer(pair("M12 152Q13 164 8 174M28 144Q28 154 23 162"), "hair_shade", 2.4),
-        Layer(symmetric("M0 130L10 133C8 140 4 142 0 142"), "lip"),
+        Layer(symmetric("M0 126L13 132C10 139 5 141 0 141"), "skin"),
+        Layer(drawn("M-8 133Q0 137 8 133"), "lip", 2.6),
         solid(pair("M0 119C10 112 19 117 26 122C31 126 37 125 41 119C41 140 14 139 0 128"), "hair_shade"),
         _nose(92, 117, 8),
         *_eyes(95),
