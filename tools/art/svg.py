@@ -101,7 +101,9 @@ def place(x, y, *children, scale=1, rotate=0, flip=False, **attributes):
 
 
 def _stops(stops):
-    return [element("stop", offset=at, stop_color=colour, stop_opacity=(rest or [None])[0]) for at, colour, *rest in stops]
+    return [
+        element("stop", offset=at, stop_color=colour, stop_opacity=(rest or [None])[0]) for at, colour, *rest in stops
+    ]
 
 
 def linear_gradient(name, x1, y1, x2, y2, *stops):

@@ -16,7 +16,9 @@ def _eyes(x, y):
 def _snout(y, width):
     return [
         Layer(symmetric(f"M0 {y}C{width * 1.6} {y - 1} {width} {y + width * 0.8} 0 {y + width * 1.2}"), "ink"),
-        Layer(pair(f"M0 {y + width}V{y + width + 5}Q{width} {y + width + 13} {width * 1.9} {y + width + 4}"), "ink", 2.2),
+        Layer(
+            pair(f"M0 {y + width}V{y + width + 5}Q{width} {y + width + 13} {width * 1.9} {y + width + 4}"), "ink", 2.2
+        ),
     ]
 
 
@@ -64,7 +66,7 @@ def _fox(suit):
         Layer(symmetric("M0 62C32 62 50 80 54 102L64 115C38 106 16 118 9 150L0 150"), "skin"),
         *_eyes(23, 104),
         Layer(disc(0, 150, 9, 7), "ink"),
-        *courts.moved(courts.jacks_cap(suit), 2, 22, 0.74, 0),
+        *courts.moved(courts.jacks_cap(suit), 2, 22, 0.74),
     ]
 
 

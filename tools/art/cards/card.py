@@ -43,7 +43,9 @@ def laurel(radius, pairs, step=17):
     """Two branches that rise around the origin."""
     angles = [168 - step * i for i in range(pairs)]
     leaf = petal(25, 11)
-    leaves = join(leaf.at(*svg.polar(radius, angle), rotate=angle - 90 + lean) for angle in angles for lean in (-36, 26))
+    leaves = join(
+        leaf.at(*svg.polar(radius, angle), rotate=angle - 90 + lean) for angle in angles for lean in (-36, 26)
+    )
     return leaves.paired()
 
 

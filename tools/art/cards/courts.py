@@ -121,7 +121,7 @@ def flower(suit):
         ]
     else:
         bloom = [
-            solid(petal(46, 26).at(0, 20), "gold"),
+            solid(petal(46, 26).at(0, 20), "light"),
             solid(pair("M0 22C22 22 26 -2 22 -20C6 -14 -6 4 0 22"), "robe"),
         ]
     return stem + moved(bloom, 0, 142)
@@ -204,7 +204,10 @@ def kings_crown(suit):
     else:
         points = [
             solid(symmetric("M0 17C26 10 58 16 52 42L45 60L0 60"), "robe"),
-            solid(symmetric("M0 0L11 15L6 27C8 46 22 48 25 36L22 28L31 18L37 30L34 38C38 48 50 42 58 28L46 64L0 64"), "gold"),
+            solid(
+                symmetric("M0 0L11 15L6 27C8 46 22 48 25 36L22 28L31 18L37 30L34 38C38 48 50 42 58 28L46 64L0 64"),
+                "gold",
+            ),
         ]
     return points + [
         solid(symmetric("M0 53C18 53 34 55 49 58L47 74C32 70 16 69 0 69"), "gold_shade"),
@@ -215,10 +218,14 @@ def kings_crown(suit):
 
 def queens_crown(suit):
     if suit in "hs":
-        points = symmetric("M0 8C6 24 10 34 15 36C20 34 24 28 26 20C28 32 30 38 34 41C40 40 44 36 49 32L38 62Q0 50 0 53")
-        pearls = disc(0, 8, 5.5) + (disc(26, 19, 4.5) + disc(49, 31, 4.5)).paired()
+        points = symmetric(
+            "M0 8C6 24 10 34 15 36C20 34 24 28 26 20C28 32 30 38 34 41C40 40 44 36 49 32L38 62Q0 50 0 53"
+        )
+        pearls = disc(0, 11, 6) + (disc(26, 22, 5) + disc(48, 33, 5)).paired()
     else:
-        points = symmetric("M0 6C12 16 14 24 13 30C18 23 26 20 33 21C35 28 34 35 32 39C38 36 45 36 50 38L38 62Q0 50 0 53")
+        points = symmetric(
+            "M0 6C12 16 14 24 13 30C18 23 26 20 33 21C35 28 34 35 32 39C38 36 45 36 50 38L38 62Q0 50 0 53"
+        )
         pearls = disc(0, 6, 5) + (disc(33, 21, 4) + disc(50, 38, 4)).paired()
     return [
         solid(points, "gold"),
@@ -262,7 +269,10 @@ def _eyes(y, lashes=False):
 
 
 def _nose(top, bottom, width):
-    return Layer(drawn(f"M1 {top}L{width} {bottom - 3}Q{width - 2} {bottom + 1} {-width + 1} {bottom}Q1 {bottom - 4} 1 {top}"), "skin_shade")
+    return Layer(
+        drawn(f"M1 {top}L{width} {bottom - 3}Q{width - 2} {bottom + 1} {-width + 1} {bottom}Q1 {bottom - 4} 1 {top}"),
+        "skin_shade",
+    )
 
 
 _BEARDS = {
@@ -291,7 +301,9 @@ def kings_head(suit):
 
 def queens_hair(suit):
     if suit in "hc":
-        return [solid(symmetric("M0 42C40 42 58 66 56 100C56 120 70 130 66 150C64 166 52 176 36 178L0 178"), "hair_shade")]
+        return [
+            solid(symmetric("M0 42C40 42 58 66 56 100C56 120 70 130 66 150C64 166 52 176 36 178L0 178"), "hair_shade")
+        ]
     return [
         solid(symmetric("M0 42C40 42 56 66 54 100L40 140L0 140"), "hair_shade"),
         solid(disc(48, 112, 19, 23).paired(), "hair"),

@@ -52,7 +52,9 @@ def _pips(rank, suit):
     places = half + unpaired + [(column, -row) for column, row in half]
     size = 52 if int(rank) > 8 else 68 if int(rank) < 6 else 58
     reach = 111 - size / 2
-    return join(pip(suit, MIDDLE + column * 62, BODY_MIDDLE + row * reach, size, 180 * (row > 0)) for column, row in places)
+    return join(
+        pip(suit, MIDDLE + column * 62, BODY_MIDDLE + row * reach, size, 180 * (row > 0)) for column, row in places
+    )
 
 
 def _in_colour(rank, suit, robe, trim, **overrides):
@@ -71,7 +73,10 @@ def standard(rank, suit):
         ]
     elif rank == "a":
         wreath = laurel(94, 8) + star(0, -96, 14, 4.5)
-        body = [_faceted(pip(suit, MIDDLE, BODY_MIDDLE - 2, 124), *shades), wreath.at(MIDDLE, BODY_MIDDLE).fill("#dba73a")]
+        body = [
+            _faceted(pip(suit, MIDDLE, BODY_MIDDLE - 2, 124), *shades),
+            wreath.at(MIDDLE, BODY_MIDDLE).fill("#dba73a"),
+        ]
     else:
         body = _faceted(pip(suit, MIDDLE, BODY_MIDDLE, 172), *shades)
     return [inset(0).fill(PAPER), body, _index(rank, suit, "Lato-Heavy", RED if red else BLACK), hairline()]
@@ -83,7 +88,9 @@ def _double_ended(rank, suit):
     palette = _in_colour(rank, suit, robe, trim, ink=ink)
     frame = box(14, 92, WIDTH - 28, 246, 8)
     upper_half = drawn("M14 92H236V239L14 191")
-    figure = courts.painted(courts.moved(courts.figure(rank, suit), MIDDLE + 36, 95, 0.56), palette, upper_half, (ink, 1.3))
+    figure = courts.painted(
+        courts.moved(courts.figure(rank, suit), MIDDLE + 36, 95, 0.56), palette, upper_half, (ink, 1.3)
+    )
     half = [figure, pip(suit, 52, 130, 48).fill(RED if is_red(suit) else BLACK)]
     sash = drawn("M14 186L236 234V244L14 196")
     studs = join(star(MIDDLE + x, 215 + x * 0.216, 3.8, 2) for x in range(-96, 97, 16))
@@ -133,7 +140,13 @@ def four_colour(rank, suit):
             pip(suit, MIDDLE, 221, 112).fill(colour),
         ]
     band = inset(0).cropped(box(0, 0, WIDTH, 96))
-    return [inset(0).fill("#ffffff"), band.fill(colour), body, _index(rank, suit, "LeagueSpartan-Bold", "#ffffff"), hairline("#dedbd2")]
+    return [
+        inset(0).fill("#ffffff"),
+        band.fill(colour),
+        body,
+        _index(rank, suit, "LeagueSpartan-Bold", "#ffffff"),
+        hairline("#dedbd2"),
+    ]
 
 
 def midnight(rank, suit):
@@ -147,11 +160,22 @@ def midnight(rank, suit):
     if rank in COURTS:
         robe = "#c2364a" if red else "#3f5fa8"
         palette = courts.palette(robe, night, gold, "#f3e2c0", "#b98f45", ink=night, leaf=gold, blush="#ecc9a4")
-        body.append(courts.painted(courts.moved(courts.figure(rank, suit), MIDDLE, 108, 0.88), palette, arch, (night, 1.6)))
+        body.append(
+            courts.painted(courts.moved(courts.figure(rank, suit), MIDDLE, 108, 0.88), palette, arch, (night, 1.6))
+        )
     else:
         halo = star(MIDDLE, 222, 100, 80, 16) if rank == "a" else disc(MIDDLE, 222, 82)
-        body += [halo.edge(gold, 2.5, night), _faceted(pip(suit, MIDDLE, 222, 108), colour, svg.mix(colour, night, 0.2))]
-    return [inset(0).fill(night), body, arch.edge(gold, 2.5), _index(rank, suit, "Lato-Bold", colour), inset(1.3).edge(gold, 2.6)]
+        body += [
+            halo.edge(gold, 2.5, night),
+            _faceted(pip(suit, MIDDLE, 222, 108), colour, svg.mix(colour, night, 0.2)),
+        ]
+    return [
+        inset(0).fill(night),
+        body,
+        arch.edge(gold, 2.5),
+        _index(rank, suit, "Lato-Bold", colour),
+        inset(1.3).edge(gold, 2.6),
+    ]
 
 
 def large_print(rank, suit):
@@ -178,7 +202,11 @@ def woodland(rank, suit):
             courts.painted(courts.moved(animals.figure(rank, suit), MIDDLE, 90), palette, inset(1)),
         ]
     else:
-        sprig = petal(40, 17).at(98, 110, rotate=-4) + petal(40, 17).at(98, 110, rotate=-86) + petal(30, 13).at(96, 108, rotate=-45)
+        sprig = (
+            petal(40, 17).at(98, 110, rotate=-4)
+            + petal(40, 17).at(98, 110, rotate=-86)
+            + petal(30, 13).at(96, 108, rotate=-45)
+        )
         berries = disc(100, 58, 5) + disc(46, 112, 5) + disc(102, 114, 6)
         flower = petal(38 if rank == "a" else 28, 14).around(8)
         y = BODY_MIDDLE + {"h": -8, "d": 0, "c": 0, "s": 2}[suit]

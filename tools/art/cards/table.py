@@ -34,7 +34,12 @@ def _recycle_arrow():
 
 
 def wells():
-    return {"empty": _well(), "ace": _well(_letter("A")), "king": _well(_letter("K")), "recycle": _well(_recycle_arrow())}
+    return {
+        "empty": _well(),
+        "ace": _well(_letter("A")),
+        "king": _well(_letter("K")),
+        "recycle": _well(_recycle_arrow()),
+    }
 
 
 def shadow():

@@ -41,4 +41,8 @@ def built_in():
 
 def promoted():
     """The backs that only a server offers."""
-    return {"winter": gilded(pictures.snowflake()), "harvest": gilded(pictures.harvest()), "blossom": gilded(pictures.blossom())}
+    return {
+        "winter": gilded(pictures.snowflake()),
+        "harvest": gilded(pictures.harvest()),
+        "blossom": gilded(pictures.blossom()),
+    }

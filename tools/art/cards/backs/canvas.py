@@ -42,7 +42,7 @@ def fourfold(shape):
 
 def rosette(radius, swing, lobes, phase=0, stretch=1):
     """A ring that swings in and out, as a rose engine cuts it."""
-    angles = [360 * i / (lobes * 10) for i in range(lobes * 10 + 1)]
+    angles = [360 * i / (lobes * 18) for i in range(lobes * 18 + 1)]
     ring = polyline(svg.polar(radius + swing * math.cos(math.radians(lobes * a + phase)), a) for a in angles)
     return ring.mapped(lambda x, y: (x, y * stretch))
 
@@ -73,7 +73,16 @@ def framed(*design, border=PAPER):
 def gilded(*design):
     """The frame of the premium backs: a gold edge, an inner rule and corner pieces."""
     foil = svg.linear_gradient(
-        "foil", -125, -175, 125, 175, (0, "#fbe9ad"), (0.3, "#d9a53f"), (0.5, "#fae6a4"), (0.75, "#cf9832"), (1, "#f5d98a")
+        "foil",
+        -125,
+        -175,
+        125,
+        175,
+        (0, "#fbe9ad"),
+        (0.3, "#d9a53f"),
+        (0.5, "#fae6a4"),
+        (0.75, "#cf9832"),
+        (1, "#f5d98a"),
     )
     corners = fourfold(drawn("M108 158H84Q86 136 108 134") + star(83, 133, 6, 2))
     return framed(svg.defs(foil), design, panel(17).edge(PALE_GOLD, 1.8), corners.fill(GOLD), border="url(#foil)")

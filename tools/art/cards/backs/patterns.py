@@ -17,7 +17,8 @@ def signature():
     """An engraved net under a medallion of the four suits."""
     deep = "#8a1226"
     net = tiled(disc(0, 0, 17), 24, 24).cropped(panel(24), closed=False)
-    curl = drawn("M0 128C4 108 40 100 44 120C46 132 30 136 28 125M44 112C52 104 60 96 62 86")
+    curl = drawn("M0 84C16 90 30 76 46 80C60 85 56 104 44 102C37 100 38 92 44 92")
+    palmette = join(petal(46 - abs(turn) * 0.17, 14).at(0, 88, rotate=180 + turn) for turn in (-60, -30, 0, 30, 60))
     cartouche = drawn("M0 -146C20 -122 62 -132 66 -92C68 -66 92 -50 92 0C92 50 68 66 66 92C62 132 20 122 0 146")
     outline = cartouche.paired()
     return [
@@ -29,12 +30,13 @@ def signature():
         box(-2, -144, 4, 288).fill(deep),
         outline.fill(deep),
         outline.line(PALE_GOLD, 3.2),
-        fourfold(curl.at(0, -12, 0.96)).line(GOLD, 2.6),
-        fourfold(petal(22, 11).at(0, 104) + petal(20, 9).at(4, 102, rotate=52)).fill(PALE_GOLD),
-        _woven(68, 11, 10, 3).line("#f7c9a8", 1.5),
+        fourfold(curl).line(GOLD, 2.6),
+        palmette.around(2).edge(deep, 1.5, PALE_GOLD),
+        disc(0, 87, 5).around(2).fill(CREAM),
+        _woven(66, 11, 8, 4).line(PALE_GOLD, 1.4),
         disc(0, 0, 54).edge(GOLD, 4, CREAM),
-        join(pip(suit, *svg.polar(29, 90 * i), 29, 90 * i) for i, suit in enumerate("shcd")).fill("#b01a30"),
-        star(0, 0, 13, 4.5).at(0, 0, rotate=45).fill(GOLD),
+        join(pip(suit, *svg.polar(29, 90 * i), 34, 90 * i) for i, suit in enumerate("shcd")).fill("#b01a30"),
+        star(0, 0, 15, 4.5).at(0, 0, rotate=45).fill(GOLD),
     ]
 
 
@@ -135,7 +137,11 @@ def tartan(ground, band, stripe, thread):
     twill = join(polyline([(x - 175, 175), (x + 175, -175)]) for x in range(-300, 300, 7))
     return [
         FIELD.fill(ground),
-        [fill(bars, colour, fill_opacity=opacity) for at, width, colour, opacity in setts for bars in crossing(at, width)],
+        [
+            fill(bars, colour, fill_opacity=opacity)
+            for at, width, colour, opacity in setts
+            for bars in crossing(at, width)
+        ],
         line(twill, "#000000", 1.4, stroke_opacity=0.12),
     ]
 
@@ -180,7 +186,11 @@ def parquet():
             grain = join(drawn(f"M2 {y}Q20 {y + chance.uniform(-3, 3)} 38 {y}") for y in (7, 13, 20))
             planks.append(line(laid(grain), "#553016", 0.8, stroke_opacity=0.3))
     point = drawn("M0 -46L9 -21L0 0")
-    inlay = [disc(0, 0, 54).edge("#f0d5a0", 4, "#41230f"), point.around(8).fill("#f3dcab"), point.mirrored().around(8).fill("#bd7f42")]
+    inlay = [
+        disc(0, 0, 54).edge("#f0d5a0", 4, "#41230f"),
+        point.around(8).fill("#f3dcab"),
+        point.mirrored().around(8).fill("#bd7f42"),
+    ]
     return [planks, inlay]
 
 
@@ -261,7 +271,13 @@ def folk(ground, stem, outer, inner, heart):
     stems = drawn("M0 40V100M0 52C20 70 62 52 66 96M34 22C60 30 84 22 84 0M0 96C20 104 34 122 40 142")
     leaves = join(
         petal(length, length * 0.45).at(x, y, rotate=turn)
-        for x, y, length, turn in [(2, 74, 32, 122), (42, 64, 30, 52), (60, 76, 32, 75), (60, 25, 30, 125), (24, 112, 22, 95)]
+        for x, y, length, turn in [
+            (2, 74, 32, 122),
+            (42, 64, 30, 52),
+            (60, 76, 32, 75),
+            (60, 25, 30, 125),
+            (24, 112, 22, 95),
+        ]
     )
     tulip = pair("M0 100C24 102 26 128 22 146C6 140 -6 120 0 100")
     berries = join(disc(x, y, 5) for x, y in [(42, 146), (54, 143), (98, 62), (98, 92), (94, 30)])

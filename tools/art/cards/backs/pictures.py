@@ -6,7 +6,7 @@ import svg
 
 from .. import courts
 from ..card import laurel
-from ..shape import box, disc, drawn, join, pair, petal, star, symmetric
+from ..shape import disc, drawn, join, pair, petal, star, symmetric
 from .canvas import CREAM, FIELD, GOLD, PALE_GOLD, bloom, fill, fourfold, glowing, line, shaded, tiled
 from .patterns import suits_damask
 
@@ -58,7 +58,10 @@ def sailing():
         drawn("M-4 -72C-40 -36 -58 6 -64 44H-4").fill("#e84a3c"),
         drawn("M8 0H63L67 18H8M4 -106L30 -98L4 -92").fill("#e84a3c"),
         drawn("M-70 54H78C70 78 58 90 46 92H-44C-58 86 -66 72 -70 54").fill("#1d3557"),
-        [_land(swell(y, shift), colour) for y, shift, colour in [(78, 20, "#2580b8"), (106, 0, "#1a68a3"), (134, 20, "#12508a")]],
+        [
+            _land(swell(y, shift), colour)
+            for y, shift, colour in [(78, 20, "#2580b8"), (106, 0, "#1a68a3"), (134, 20, "#12508a")]
+        ],
     ]
 
 
@@ -77,7 +80,9 @@ def dunes():
 
 
 def aurora():
-    curtain = svg.linear_gradient("curtain", 0, -150, 0, 30, (0, "#a05cf0", 0), (0.45, "#3ad6c5", 0.35), (1, "#8dffb0", 0.9))
+    curtain = svg.linear_gradient(
+        "curtain", 0, -150, 0, 30, (0, "#a05cf0", 0), (0.45, "#3ad6c5", 0.35), (1, "#8dffb0", 0.9)
+    )
     folds = ["M-125 20C-60 50 -30 -50 30 -30S100 -40 125 -80", "M-125 -50C-70 -20 -40 -100 20 -84S90 -100 125 -130"]
     return [
         svg.defs(curtain),
@@ -133,7 +138,9 @@ def peacock():
             for shape, colour, edge in rings
         ]
 
-    body = drawn("M-4 6C10 0 18 14 14 32C10 54 34 72 32 108C30 140 12 150 0 152C-24 148 -34 126 -30 102C-26 72 -4 56 -6 30L-14 22")
+    body = drawn(
+        "M-4 6C10 0 18 14 14 32C10 54 34 72 32 108C30 140 12 150 0 152C-24 148 -34 126 -30 102C-26 72 -4 56 -6 30L-14 22"
+    )
     return [
         glowing("#0d5a58", "#062a38"),
         [feathers(*row) for row in [(7, 202, 32), (8, 160, 46), (7, 118, 58), (7, 78, 84)]],
@@ -141,7 +148,10 @@ def peacock():
         drawn("M-11 17L-27 25L-10 27").fill(PALE_GOLD),
         disc(0, 17, 3).fill(CREAM),
         drawn("M3 5L-6 -12M4 5L5 -15M5 5L15 -11").line(PALE_GOLD, 2),
-        join(drawn("M-6 0Q0 9 6 0").at(x, y) for x, y in [(-7, 98), (7, 98), (-14, 112), (0, 112), (14, 112), (-7, 126), (7, 126)]).line("#5fd0e6", 2),
+        join(
+            drawn("M-6 0Q0 9 6 0").at(x, y)
+            for x, y in [(-7, 98), (7, 98), (-14, 112), (0, 112), (14, 112), (-7, 126), (7, 126)]
+        ).line("#5fd0e6", 2),
     ]
 
 
@@ -152,7 +162,11 @@ def koi():
             return shape.mapped(lambda x, y: svg.polar(62 + x, turn - y * 0.92)).mapped(lambda x, y: (x, y * 1.25))
 
         body = symmetric("M0 -66C10 -66 18 -54 19 -36C20 -22 18 -8 15 6C12 22 7 38 3 54L0 54")
-        fins = petal(32, 17).at(14, -34, rotate=128) + petal(18, 10).at(11, 10, rotate=140) + petal(42, 17).at(0, 48, rotate=158)
+        fins = (
+            petal(32, 17).at(14, -34, rotate=128)
+            + petal(18, 10).at(11, 10, rotate=140)
+            + petal(42, 17).at(0, 48, rotate=158)
+        )
         return [
             swimming(fins.paired()).fill(svg.mix(skin, "#7fc4d4", 0.3)),
             swimming(body).fill(skin),
@@ -180,8 +194,12 @@ def butterfly():
         glowing("#8a3a9c", "#34124f"),
         fill(tiled(star(0, 0, 6, 2), 36, 30, staggered=True), GOLD, fill_opacity=0.45),
         (fore + hind).paired().edge(PALE_GOLD, 2.4, "#1a1238"),
-        join(petal(length, width * 1.2).at(9, 0, rotate=turn) for length, width, turn in cells[:4]).paired().fill("#3fd0e8"),
-        join(petal(length, width * 1.2).at(9, 6, rotate=turn) for length, width, turn in cells[4:]).paired().fill("#ff9f4a"),
+        join(petal(length, width * 1.2).at(9, 0, rotate=turn) for length, width, turn in cells[:4])
+        .paired()
+        .fill("#3fd0e8"),
+        join(petal(length, width * 1.2).at(9, 6, rotate=turn) for length, width, turn in cells[4:])
+        .paired()
+        .fill("#ff9f4a"),
         spots.paired().fill(CREAM),
         (disc(0, 14, 6, 34) + disc(0, -24, 7)).fill(PALE_GOLD),
         pair("M2 -28C6 -56 14 -74 26 -78").line(PALE_GOLD, 2.2),
@@ -221,7 +239,10 @@ def harvest():
     return [
         glowing("#6e3418", "#38170c"),
         [
-            fill(maple.at(column * 58 + row % 2 * 29, row * 54, 0.8, row * 70 + column * 110), colours[(column - row % 2) % 3])
+            fill(
+                maple.at(column * 58 + row % 2 * 29, row * 54, 0.8, row * 70 + column * 110),
+                colours[(column - row % 2) % 3],
+            )
             for row in range(-3, 4)
             for column in range(-2, 3)
         ],
@@ -232,9 +253,22 @@ def harvest():
 
 
 def blossom():
-    boughs = drawn("M-110 126C-60 90 -40 40 -10 0S50 -80 84 -118M-44 54C-10 60 30 70 62 52M4 -18C-20 -44 -44 -70 -50 -108")
-    flowers = [(-74, 96, 22), (-34, 40, 27), (58, 54, 25), (14, 70, 17), (22, -42, 29), (-50, -106, 24), (-34, -60, 16), (76, -108, 21)]
-    falling = join(petal(14, 10).at(x, y, rotate=x * 3) for x, y in [(70, 112), (30, 132), (84, -20), (-84, -20), (6, -128)])
+    boughs = drawn(
+        "M-110 126C-60 90 -40 40 -10 0S50 -80 84 -118M-44 54C-10 60 30 70 62 52M4 -18C-20 -44 -44 -70 -50 -108"
+    )
+    flowers = [
+        (-74, 96, 22),
+        (-34, 40, 27),
+        (58, 54, 25),
+        (14, 70, 17),
+        (22, -42, 29),
+        (-50, -106, 24),
+        (-34, -60, 16),
+        (76, -108, 21),
+    ]
+    falling = join(
+        petal(14, 10).at(x, y, rotate=x * 3) for x, y in [(70, 112), (30, 132), (84, -20), (-84, -20), (6, -128)]
+    )
     return [
         shaded("#57b3b8", "#2c7f96"),
         disc(10, -24, 82).fill("#ffffff", fill_opacity=0.22),
