@@ -98,6 +98,21 @@ def star(points, inner):
     return np.stack([np.sin(angles), -np.cos(angles)], -1) * np.tile([1, inner], points)[:, None]
 
 
+def ribbon(spine, start_width, end_width):
+    """The outline of a stroke along `spine` that tapers from one width to the other."""
+    spine = np.asarray(spine, float)
+    tangent = np.gradient(spine, axis=0)
+    normal = tangent[:, ::-1] * (1, -1) / np.linalg.norm(tangent, axis=1, keepdims=True)
+    offset = normal * np.linspace(start_width, end_width, len(spine))[:, None] / 2
+    return np.vstack([spine + offset, (spine - offset)[::-1]])
+
+
+def mirrored(half):
+    """A shape completed by its reflection in x = 0."""
+    half = np.asarray(half, float)
+    return np.vstack([half, half[::-1] * (-1, 1)])
+
+
 def grid(across, down, stagger=False):
     """(x, y, column, row) of a repeat that is centred on the picture and runs past its edges."""
     columns, rows = int(WIDTH / across / 2) + 2, int(HEIGHT / down / 2) + 2
@@ -111,8 +126,8 @@ class Pen:
 
     SCALE = 3
 
-    def __init__(self):
-        self._image = Image.new("L", (WIDTH * self.SCALE, HEIGHT * self.SCALE))
+    def __init__(self, width=WIDTH, height=HEIGHT):
+        self._image = Image.new("L", (width * self.SCALE, height * self.SCALE))
         self._draw = ImageDraw.Draw(self._image)
 
     def _scaled(self, points):
@@ -168,6 +183,29 @@ class Canvas:
         self.pixels += (1 - self.pixels) * rgb(colour) * (_mask(shape) * strength)[..., None]
         return self
 
+    def spot(self, x, y, reach, shape, colour, opacity=1):
+        """Paints `shape(dx, dy)` near one place only, which is fast enough for every frame of a loop."""
+        area = _area(x - reach, y - reach, x + reach, y + reach)
+        self._paint_area(area, shape(X[area] - x, Y[area] - y) * opacity, colour)
+        return self
+
+    def glow(self, x, y, radius, colour, opacity=1):
+        return self.spot(x, y, 2.6 * radius, lambda dx, dy: np.exp(-(dx ** 2 + dy ** 2) / radius ** 2), colour, opacity)
+
+    def fill(self, points, colour, opacity=1):
+        """Paints one polygon, touching only the pixels round it."""
+        points = np.asarray(points, float)
+        area = _area(*points.min(0), *points.max(0))
+        height, width = X[area].shape
+        if width and height:
+            pen = Pen(width, height).fill(points - (area[1].start, area[0].start))
+            self._paint_area(area, pen.mask() * opacity, colour)
+        return self
+
+    def _paint_area(self, area, mask, colour):
+        colour = rgb(colour)
+        self.pixels[area] += ((colour[area] if colour.ndim == 3 else colour) - self.pixels[area]) * mask[..., None]
+
     def shade(self, change):
         """Brightens where `change` is positive and darkens where it is negative."""
         self.pixels *= (1 + change)[..., None]
@@ -186,9 +224,17 @@ class Canvas:
     def vignette(self, strength=0.35):
         return self.shade(-strength * smoothstep(0.2, 1.45, np.hypot((X - 540) / 660, (Y - 860) / 1000)))
 
+    def dim_top(self, strength=0.45):
+        """Quietens a busy pattern where the score stands."""
+        return self.shade(-strength * smoothstep(760, 160, Y))
+
     def image(self):
         return Image.fromarray((np.clip(self.pixels, 0, 1) * 255 + 0.5).astype(np.uint8))
 
 
 def _mask(shape):
     return shape.mask() if isinstance(shape, Pen) else shape
+
+
+def _area(left, top, right, bottom):
+    return (slice(max(int(top), 0), max(int(bottom) + 2, 0)), slice(max(int(left), 0), max(int(right) + 2, 0)))
