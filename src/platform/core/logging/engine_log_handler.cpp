@@ -1,0 +1,36 @@
+#include "platform/core/logging/engine_log_handler.h"
+
+#include <stdexcept>
+
+namespace tavrin::pelk {
+namespace {
+
+LogLevel LevelOf(QtMsgType logType) {
+    switch (logType) {
+    case QtDebugMsg:
+    case QtInfoMsg: return LogLevel::Information;
+    case QtWarningMsg: return LogLevel::Warning;
+    case QtCriticalMsg:
+    case QtFatalMsg: return LogLevel::Error;
+    }
+    throw std::out_of_range("logType: Unknown log type");
+}
+
+} // namespace
+
+void EngineLogHandler::Log(QtMsgType logType, std::string_view context, std::string_view message) const {
+    LoggerFor(context).Write(LevelOf(logType), message);
+}
+
+void EngineLogHandler::LogException(const LoggedException& exception, std::string_view context) const {
+    auto message = fmt::format(R"(An unhandled exception "{}" occured)", exception.Summary());
+    if (!context.empty())
+        message += fmt::format(R"( in "{}")", context);
+    LoggerFor(context).Error(exception, message);
+}
+
+Logger EngineLogHandler::LoggerFor(std::string_view context) const {
+    return context.empty() ? m_Logger : m_Logger.ForContext(SourceContextProperty, context);
+}
+
+} // namespace tavrin::pelk
