@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/core/records/save_data.h"
+
+#include <QObject>
+
+#include <filesystem>
+
+namespace tavrin::cindra {
+
+class AdsData;
+struct DailyChallengeGameData;
+struct DateTimeData;
+struct DealOneUserData;
+struct DealThreeUserData;
+struct DeskUserData;
+struct GameUserData;
+struct OptionsGameData;
+
+/// Keeps the eight user records in their files.
+class SaveLoadController : public QObject {
+public:
+    SaveLoadController(DealOneUserData& dealOne, DealThreeUserData& dealThree, AdsData& ads, DateTimeData& dates,
+                       DailyChallengeGameData& daily, OptionsGameData& options, GameUserData& game, DeskUserData& desk);
+
+    /// From now on every closing of the menu saves.
+    template <class MenuListener>
+    void StartTracking(const MenuListener& menu) {
+        connect(&menu, &MenuListener::OnMenuHidden, this, &SaveLoadController::SaveAppearanceSettings);
+    }
+
+    /// Loads every record and, once, imports the older version's preferences.
+    /// Raises `StartError` when a file exists and cannot be read, since playing on would overwrite it.
+    void LoadAppearanceSettings();
+
+    /// Takes the records as they are now, and replaces their files in the background.
+    void SaveAppearanceSettings();
+
+    /// For the rest of the run.
+    void DisableSave() { m_SaveDisabled = true; }
+
+    /// Deletes every preference and all that the data folder holds. Nothing is written there again in this run.
+    void ClearAllSaves();
+
+private:
+    void LoadFromFile();
+    void SaveToFileAsync(const ISaveData& record) const;
+    void LoadOldSaves();
+
+    DealOneUserData& m_DealOne;
+    DealThreeUserData& m_DealThree;
+    AdsData& m_Ads;
+    DateTimeData& m_Dates;
+    DailyChallengeGameData& m_Daily;
+    OptionsGameData& m_Options;
+    GameUserData& m_Game;
+    DeskUserData& m_Desk;
+    std::vector<ISaveData*> m_Registry;
+    bool m_SaveDisabled = false;
+};
+
+} // namespace tavrin::cindra
