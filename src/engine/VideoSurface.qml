@@ -1,0 +1,27 @@
+import QtQuick
+import QtMultimedia
+
+// Kept apart from LoopingVideo so that the multimedia libraries load only when a video plays.
+VideoOutput {
+    id: root
+
+    property url video
+    property bool playing: false
+
+    function follow() {
+        playing ? player.play() : player.pause();
+    }
+
+    fillMode: VideoOutput.PreserveAspectCrop
+    visible: player.error === MediaPlayer.NoError && player.hasVideo
+    onVideoChanged: Qt.callLater(follow)
+    onPlayingChanged: Qt.callLater(follow)
+
+    MediaPlayer {
+        id: player
+
+        source: root.video
+        videoOutput: root
+        loops: MediaPlayer.Infinite
+    }
+}

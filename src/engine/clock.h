@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/service.h"
+#include "engine/task.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimeZone>
+
+#include <chrono>
+#include <map>
+
+namespace tavrin {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+/// The one source of frames, time and dates. Real time always runs; game time stands still while anyone holds it.
+class Clock : public QObject, public Service<Clock> {
+    Q_OBJECT
+
+public:
+    enum class Mode { Running, Stepped };
+
+    /// Game time stands still for as long as one of these lives.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
+    explicit Clock(Mode mode);
+    ~Clock() override;
+
+    Seconds GameTime() const { return m_GameTime; }
+    Seconds RealTime() const { return m_RealTime; }
+    Seconds GameDelta() const { return m_GameDelta; }
+    Seconds RealDelta() const { return m_RealDelta; }
+    std::int64_t FrameCount() const { return m_FrameCount; }
+    bool IsGameTimeHeld() const { return m_Holds > 0; }
+
+    int FrameRate() const { return m_FrameRate; }
+    void SetFrameRate(int framesPerSecond);
+
+    QDateTime UtcNow() const;
+    QDateTime LocalNow() const;
+    QDate Today() const { return LocalNow().date(); }
+    std::int64_t UnixMilliseconds() const { return UtcNow().toMSecsSinceEpoch(); }
+    std::int64_t UnixSeconds() const { return UtcNow().toSecsSinceEpoch(); }
+    QTimeZone TimeZone() const;
+
+    /// From here on the date follows the clock's real time, not the system's.
+    void SetDate(const QDateTime& now);
+    void SetTimeZone(const QTimeZone& zone) { m_TimeZone = zone; }
+
+    /// Runs one frame: `OnFrame`, then the waits that are due, then QML's animations and timers.
+    void Step(std::chrono::nanoseconds elapsed);
+
+signals:
+    void OnFrame();
+
+private:
+    friend Task<> Delay(Seconds);
+    friend Task<> RealDelay(Seconds);
+
+    class Drivers;
+    using Alarms = std::multimap<std::chrono::nanoseconds, TaskSource<>>;
+
+    static Task<> SetAlarm(Alarms& alarms, std::chrono::nanoseconds now, Seconds delay);
+
+    std::chrono::nanoseconds m_GameTime{}, m_RealTime{}, m_GameDelta{}, m_RealDelta{};
+    std::int64_t m_FrameCount = 0;
+    int m_FrameRate = 60;
+    int m_Holds = 0;
+    std::optional<QDateTime> m_DateAtStart;
+    std::optional<QTimeZone> m_TimeZone;
+    Alarms m_GameAlarms, m_RealAlarms;
+    std::unique_ptr<Drivers> m_Drivers;
+};
+
+/// Ends in the first later frame in which that much game time has passed.
+Task<> Delay(Seconds delay);
+
+/// The same in real time, which goes on while the game stands still.
+Task<> RealDelay(Seconds delay);
+
+inline Task<> NextFrame() {
+    return RealDelay(0s);
+}
+
+} // namespace tavrin

@@ -1,0 +1,39 @@
+#include "engine/engine.h"
+
+#include "engine/quit_signals.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace tavrin {
+
+Engine::Engine(FolderPaths folders, Device device, Clock::Mode mode)
+    : m_Folders(std::move(folders)), m_Settings(m_Folders.Config() / "settings.json"), m_Clock(mode),
+      m_Preferences(m_Folders.Data() / "preferences.json"), m_Display(device) {}
+
+void Engine::PrepareProcess() {
+    // The threaded loop would drive QML's animations from a clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+}
+
+int Engine::Run() {
+    QQuickWindow& window = m_Stage.Window();
+    const QuitSignals quitSignals([this] { m_Lifecycle.Quit(); });
+    const QObject run;
+
+    QObject::connect(&window, &QWindow::activeChanged, &run, [&] { m_Lifecycle.SetWindowFocused(window.isActive()); });
+    QObject::connect(&m_Lifecycle, &Lifecycle::OnEnded, &run, [] { QCoreApplication::exit(); });
+    QObject::connect(&m_Desktop, &Desktop::OnUrlRequested, &run, &QDesktopServices::openUrl);
+    QObject::connect(&m_Stage, &Stage::OnFirstFrame, &run, [&] {
+        m_Display.SetPlaysVideo(window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
+        m_Audio.SwitchOn();
+    });
+
+    m_Stage.Show();
+    return QGuiApplication::exec();
+}
+
+} // namespace tavrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/files.h"
+#include "engine/service.h"
+#include "engine/worker.h"
+
+namespace tavrin {
+
+/// Writes files off the main thread, one at a time and in the order asked. Quitting waits for it.
+class FileWriter : public Service<FileWriter> {
+public:
+    /// Replaces the whole file atomically. The task fails with `FileError`, which is logged if nobody awaits it.
+    Task<> Write(std::filesystem::path file, std::string content);
+
+    /// Adds to the end of a file. One that would outgrow `sizeLimit` is first moved to "<name>.old".
+    Task<> Append(std::filesystem::path file, std::string content, std::uintmax_t sizeLimit);
+
+    /// Blocks until everything asked for so far is on the disk.
+    void Wait() { m_Worker.Wait(); }
+
+    /// Waits, then drops every later write into `folder`, so that what is wiped there stays wiped.
+    void Seal(std::filesystem::path folder);
+
+private:
+    Task<> Run(const std::filesystem::path& file, std::function<void()> write);
+
+    std::vector<std::filesystem::path> m_Sealed;
+    Worker m_Worker;
+};
+
+} // namespace tavrin

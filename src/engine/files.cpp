@@ -1,0 +1,48 @@
+#include "engine/files.h"
+
+#include "engine/text.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <fmt/format.h>
+
+namespace tavrin {
+namespace {
+
+FileError Failure(std::string_view action, const QFileDevice& file) {
+    return FileError(
+        fmt::format("Cannot {} {}: {}", action, file.fileName().toStdString(), file.errorString().toStdString()));
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+
+    QFile input(ToQString(file.native()));
+    if (!input.open(QIODevice::ReadOnly))
+        throw Failure("read", input);
+    const QByteArray content = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        throw Failure("read", input);
+    return content.toStdString();
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    QSaveFile output(ToQString(file.native()));
+    if (!output.open(QIODevice::WriteOnly))
+        throw Failure("write", output);
+    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto size = static_cast<qint64>(content.size());
+    // Flushed by hand, as commit() would rename the file even if its last bytes did not fit on the disk.
+    if (output.write(content.data(), size) != size || !output.flush() || !output.commit())
+        throw Failure("write", output);
+}
+
+} // namespace tavrin

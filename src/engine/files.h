@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tavrin {
+
+struct FileError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// None when the file does not exist. Raises `FileError` when it exists and cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Writes, syncs and renames, so that the file is always whole; only its owner may read it. Makes missing folders.
+/// Raises `FileError`, leaving the old file. It blocks: the game writes through `FileWriter`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+} // namespace tavrin

@@ -1,0 +1,165 @@
+#include "engine/stage.h"
+
+#include "engine/app_info.h"
+#include "engine/back_handler.h"
+#include "engine/display.h"
+#include "engine/lifecycle.h"
+#include "engine/resources.h"
+#include "engine/text.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace tavrin {
+namespace {
+
+constexpr double ShareOfDesktop = 0.9;
+
+QQuickItem* NewItem(QQuickItem* parent, QSizeF size = {}) {
+    auto* item = new QQuickItem(parent);
+    item->setTransformOrigin(QQuickItem::TopLeft);
+    item->setSize(size);
+    return item;
+}
+
+} // namespace
+
+Stage::Stage() = default;
+
+Stage::~Stage() {
+    m_Window.reset();
+    qDeleteAll(m_Components);
+}
+
+QQuickWindow& Stage::Window() {
+    if (!m_Window)
+        MakeWindow();
+    return *m_Window;
+}
+
+QQmlEngine& Stage::Qml() {
+    if (!m_Qml) {
+        m_Qml = std::make_unique<QQmlEngine>();
+        m_Qml->addImportPath(":/qml");
+        connect(m_Qml.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+            for (const auto& warning : warnings)
+                emit OnQmlWarning(warning.toString());
+        });
+    }
+    return *m_Qml;
+}
+
+QQuickItem& Stage::LayerItem(Layer layer) {
+    Window();
+    return *m_Layers.at(static_cast<std::size_t>(layer));
+}
+
+void Stage::Show() {
+    auto& window = Window();
+    const QSize room = window.screen()->availableSize() * ShareOfDesktop;
+    window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
+    window.setIcon(QIcon(ToQString(AssetPath("art/app_icon.svg").native())));
+    window.show();
+}
+
+std::unique_ptr<QObject> Stage::Create(std::string_view type, const QVariantMap& properties) {
+    const QString name = ToQString(type);
+    QQmlComponent*& cached = m_Components[name];
+    if (!cached)
+        cached = new QQmlComponent(&Qml(), QUrl("qrc:/qml/" + QString(name).replace('.', '/') + ".qml"));
+
+    QQmlComponent* component = cached;
+    std::unique_ptr<QObject> object(component->isReady() ? component->createWithInitialProperties(properties) : nullptr);
+    if (!object) {
+        emit OnQmlWarning(component->errorString());
+        throw std::runtime_error(component->errorString().toStdString());
+    }
+    return object;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        Lifecycle::Instance().Quit();
+        event->ignore();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+    const bool isPress = event->type() == QEvent::KeyPress;
+    if (key.isAutoRepeat())
+        return isBack;
+    if (isBack && !isPress)
+        BackHandler::PressTopmost(*m_Screen);
+    if (!isBack && isPress)
+        emit OnKeyPressed(key.key());
+    return isBack;
+}
+
+void Stage::MakeWindow() {
+    const auto& display = Display::Instance();
+    const Device& device = display.GetDevice();
+
+    m_Window = std::make_unique<QQuickWindow>();
+    m_Window->setTitle(ToQString(app_info::Name));
+    m_Window->setColor(Qt::black);
+    m_Window->setMinimumSize(display.Size().toSize() / 2);
+    m_Window->resize(device.Width / 2, device.Height / 2);
+    m_Window->installEventFilter(this);
+
+    QQuickItem* content = m_Window->contentItem();
+    m_Layers.push_back(NewItem(content));
+    m_Screen = NewItem(content, display.Size());
+    m_Screen->setClip(true);
+    while (m_Layers.size() <= static_cast<std::size_t>(Layer::Debug))
+        m_Layers.push_back(NewItem(m_Screen, display.Size()));
+    const QVariantMap frame{{"parent", QVariant::fromValue(content)}, {"screen", QVariant::fromValue(m_Screen)}};
+    Create("Cindra.Engine/DeviceFrame", frame).release()->setParent(content);
+    FitToWindow();
+
+    connect(m_Window.get(), &QWindow::widthChanged, this, &Stage::FitToWindow);
+    connect(m_Window.get(), &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(m_Window.get(), &QQuickWindow::frameSwapped, this, &Stage::OnFirstFrame,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    emit OnWindowMade();
+}
+
+void Stage::FitToWindow() {
+    auto& display = Display::Instance();
+    const QSizeF window = m_Window->size();
+    const qreal scale = std::min(window.width() / display.Size().width(), window.height() / display.Size().height());
+    if (scale <= 0)
+        return;
+
+    const QSizeF margins = (window - display.Size() * scale) / 2;
+    m_Screen->setScale(scale);
+    m_Screen->setPosition({std::round(margins.width()), std::round(margins.height())});
+    LayerItem(Layer::Backdrop).setScale(scale);
+    LayerItem(Layer::Backdrop).setSize(window / scale);
+    display.SetPixelRatio(scale);
+}
+
+QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>& accepts) {
+    if (!root.isVisible())
+        return nullptr;
+
+    auto children = root.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    bool rootWasAsked = false;
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        // Children with a negative z lie behind their parent.
+        if ((*child)->z() < 0 && !std::exchange(rootWasAsked, true) && accepts(root))
+            return &root;
+        if (auto* found = TopmostItem(**child, accepts))
+            return found;
+    }
+    return !rootWasAsked && accepts(root) ? &root : nullptr;
+}
+
+} // namespace tavrin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/service.h"
+#include "engine/view.h"
+
+#include <QHash>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickWindow;
+
+namespace tavrin {
+
+/// The window, with the device's screen scaled into it and the layers that views lie in. It is made on first use.
+class Stage : public QObject, public Service<Stage> {
+    Q_OBJECT
+
+public:
+    Stage();
+    ~Stage() override;
+
+    bool HasWindow() const { return m_Window != nullptr; }
+    QQuickWindow& Window();
+    QQmlEngine& Qml();
+    QQuickItem& LayerItem(Layer layer);
+
+    /// Opens the window at the largest comfortable size for the desktop.
+    void Show();
+
+    /// Instantiates a QML file named as "Module/File". Raises with QML's errors.
+    std::unique_ptr<QObject> Create(std::string_view type, const QVariantMap& properties = {});
+
+signals:
+    void OnWindowMade();
+    void OnFirstFrame();
+    void OnQmlWarning(const QString& warning);
+
+    /// A key went down, whichever item has the focus. The back key goes to a `BackHandler` instead.
+    void OnKeyPressed(int key);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void MakeWindow();
+    void FitToWindow();
+
+    std::unique_ptr<QQmlEngine> m_Qml;
+    std::unique_ptr<QQuickWindow> m_Window;
+    QQuickItem* m_Screen = nullptr;
+    std::vector<QQuickItem*> m_Layers;
+    QHash<QString, QQmlComponent*> m_Components;
+};
+
+/// The visible item under `root` that is drawn last among those that `accepts`.
+QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>& accepts);
+
+} // namespace tavrin
