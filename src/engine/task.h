@@ -112,11 +112,11 @@ public:
     Task<T> GetTask() const { return Task<T>(m_State); }
     bool IsDone() const { return !m_State->IsPending(); }
 
-    template <class... Value>
-    void SetResult(Value&&... value) const {
+    template <class... Args>
+    void SetResult(Args&&... value) const {
         if (IsDone())
             return;
-        m_State->Value.emplace(std::forward<Value>(value)...);
+        m_State->Value.emplace(std::forward<Args>(value)...);
         m_State->Complete();
     }
 

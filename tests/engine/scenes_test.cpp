@@ -1,0 +1,69 @@
+#include "engine/scenes.h"
+#include "support/engine_test.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+using SceneLoading = test::EngineTest;
+
+struct Actor : Component {
+    Actor(std::string name, Trace& trace) : Name(std::move(name)), Log(trace) { Log.push_back("make " + Name); }
+    ~Actor() override { Log.push_back("end " + Name); }
+    void Awake() override { Log.push_back("wake " + Name); }
+    void Start() override { Log.push_back("start " + Name); }
+
+    std::string Name;
+    Trace& Log;
+};
+
+struct Egg;
+struct Hen {
+    explicit Hen(Egg&) {}
+};
+struct Egg {
+    explicit Egg(const Hen&) {}
+};
+
+TEST_F(SceneLoading, ComponentsAreMadeWokenAndStartedInStepAndEndInReverse) {
+    Trace trace;
+    auto& scenes = Scenes::Instance();
+    scenes.Root().BindInstance<Trace>(trace);
+    scenes.Register("Play", [&](Scene& scene) {
+        scene.Add<Actor>("a");
+        scene.Add<Actor>("b");
+        scene.AddLasting<Actor>(scenes.Application(), "lasting");
+    });
+    QObject::connect(&scenes, &Scenes::OnSceneLoaded, [&](const std::string& name) { trace.push_back(name); });
+
+    const auto loading = scenes.LoadAsync("Play");
+    EXPECT_THAT(trace, ElementsAre());
+    Await(loading);
+    Await(scenes.UnloadAsync("Play"));
+    EXPECT_THAT(trace, ElementsAre("make a", "make b", "make lasting", "wake a", "wake b", "wake lasting", "Play",
+                                   "start a", "start b", "start lasting", "end b", "end a"));
+    StopEngine();
+}
+
+TEST(Containers, AChildSeesItsParentButNotTheReverse) {
+    Container parent;
+    Container child(&parent);
+    parent.BindSingle<Trace>();
+    child.BindSingle<std::string>([] { return std::make_unique<std::string>("own"); });
+
+    EXPECT_EQ(&child.Resolve<Trace>(), &parent.Resolve<Trace>());
+    EXPECT_EQ(child.Resolve<std::string>(), "own");
+    EXPECT_EQ(child.TryResolve<Trace>("named"), nullptr);
+    EXPECT_THROW(parent.Resolve<std::string>(), std::logic_error);
+}
+
+TEST(Containers, ACycleIsNamedInsteadOfOverflowingTheStack) {
+    Container container;
+    container.BindSingle<Hen>();
+    container.BindSingle<Egg>();
+    EXPECT_THAT([&] { container.Resolve<Hen>(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Hen")));
+}
+
+} // namespace
+} // namespace tavrin

@@ -1,0 +1,113 @@
+#include "engine/file_writer.h"
+#include "engine/lifecycle.h"
+#include "engine/preferences.h"
+#include "engine/settings.h"
+#include "engine/start_error.h"
+#include "sdk/journal/journal.h"
+#include "support/engine_test.h"
+
+namespace tavrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Stores = test::EngineTest;
+
+TEST_F(Stores, PreferencesSurviveARestartWithTheirKinds) {
+    Preferences::Instance().SetString("name", "Ann\n");
+    Preferences::Instance().SetInt("wins", -3);
+    Preferences::Instance().SetFloat("volume", 1);
+    StopEngine();
+    StartEngine();
+
+    const auto& preferences = Preferences::Instance();
+    EXPECT_EQ(preferences.GetString("name"), "Ann\n");
+    EXPECT_EQ(preferences.GetInt("wins"), -3);
+    EXPECT_EQ(preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(preferences.GetInt("name", 9), 9);
+    EXPECT_EQ(fs::status(Paths().Data).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(Paths().Data / "preferences.json").permissions(), fs::perms(0600));
+}
+
+TEST_F(Stores, DamagedPreferencesAreSetAside) {
+    StopEngine();
+    ReplaceFile(Paths().Data / "preferences.json", R"({"wins": 3)");
+    StartEngine();
+    EXPECT_FALSE(Preferences::Instance().HasKey("wins"));
+    EXPECT_EQ(ReadFile(Paths().Data / "preferences.json.damaged"), R"({"wins": 3)");
+}
+
+TEST_F(Stores, ABadSettingsFileStopsTheStartAndIsNamed) {
+    StopEngine();
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "parse error"},
+        {"[]", "must hold an object"},
+        {R"({"sever": {}})", "\"sever\""},
+        {R"({"server": {"uri": ""}})", "\"server.uri\""},
+        {R"({"server": {"url": 3}})", "\"server.url\" must be of type string"},
+    };
+    for (const auto& [content, complaint] : cases) {
+        ReplaceFile(Paths().Config / "settings.json", content);
+        try {
+            StartEngine();
+            FAIL() << content;
+        } catch (const StartError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("settings.json"), HasSubstr(complaint)));
+            EXPECT_EQ(error.ExitCode, 2);
+        }
+    }
+}
+
+TEST_F(Stores, AFailedWriteIsReportedAndASealedFolderTakesNone) {
+    auto& writer = FileWriter::Instance();
+    Await(writer.Write(Paths().Data / "file", "old"));
+    EXPECT_THROW(Await(writer.Write(Paths().Data / "file/below", "new")), FileError);
+
+    writer.Seal(Paths().Data);
+    Await(writer.Write(Paths().Data / "file", "new"));
+    Await(writer.Write(Paths().State / "file", "new"));
+    EXPECT_EQ(ReadFile(Paths().Data / "file"), "old");
+    EXPECT_EQ(ReadFile(Paths().State / "file"), "new");
+}
+
+TEST_F(Stores, AJournalKeepsItsOrderAndItsSizeInBounds) {
+    const sdk::Journal journal("calls");
+    for (int call = 0; call < 5; ++call)
+        journal.Append({{"call", call}, {"filler", std::string(1 << 20, 'x')}});
+    const auto entries = ReadJournal("calls");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["call"], 3);
+    EXPECT_EQ(entries[1]["call"], 4);
+}
+
+TEST_F(Stores, QuittingLosesTheFocusFirstAndWaitsForWhatThatWrites) {
+    std::vector<std::string> trace;
+    auto* lifecycle = &Lifecycle::Instance();
+    const auto save = Paths().Data / "save";
+    QObject::connect(lifecycle, &Lifecycle::OnFocusChanged, [&](bool focused) {
+        trace.push_back(focused ? "focus" : "blur");
+        FileWriter::Instance().Write(save, "saved");
+    });
+    QObject::connect(lifecycle, &Lifecycle::OnPauseChanged, [&](bool on) { trace.push_back(on ? "pause" : "resume"); });
+    QObject::connect(lifecycle, &Lifecycle::OnQuit, [&] { trace.push_back("quit"); });
+    QObject::connect(lifecycle, &Lifecycle::OnEnded, [&] { trace.push_back(ReadFile(save).value_or("lost")); });
+
+    StopEngine();
+    EXPECT_THAT(trace, ElementsAre("blur", "pause", "quit", "saved"));
+}
+
+TEST_F(Stores, GameTimeStandsStillUntilBothWindowAndCoverGiveTheFocusBack) {
+    auto& lifecycle = Lifecycle::Instance();
+    lifecycle.SetCovered(true);
+    lifecycle.SetWindowFocused(false);
+    lifecycle.SetCovered(false);
+    Step(1s);
+    EXPECT_EQ(Clock::Instance().GameTime(), 0s);
+    lifecycle.SetWindowFocused(true);
+    Step(1s);
+    EXPECT_GE(Clock::Instance().GameTime(), 1s);
+}
+
+} // namespace
+} // namespace tavrin

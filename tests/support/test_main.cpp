@@ -1,0 +1,32 @@
+#include "engine/engine.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+// The font library keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    tavrin::Engine::PrepareProcess();
+
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
