@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Engine
 
 // Shades the window around the device's screen, and draws the camera of a device that has a cut-out.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtMultimedia
+import Cindra.Engine
 
 // Makes the engine's audio heard. With no output device it creates no player at all.
 Item {

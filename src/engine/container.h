@@ -88,8 +88,9 @@ private:
         explicit Dependency(Container& source) : m_Source(source) {}
 
         template <class T>
-        requires(std::is_class_v<T> && !std::same_as<std::remove_const_t<T>, Needy>)
-        operator T&() const { return m_Source.Resolve<std::remove_const_t<T>>(); }
+        requires(std::is_class_v<T> && !std::same_as<std::remove_const_t<T>, Needy>) operator T&() const {
+            return m_Source.Resolve<std::remove_const_t<T>>();
+        }
 
     private:
         Container& m_Source;

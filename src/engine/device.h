@@ -10,7 +10,7 @@ struct Device {
     std::string_view Name;
     int Width, Height; ///< In the device's pixels.
     int Dpi;
-    double Density;          ///< Device pixels to one unit of length in QML.
+    double Density;            ///< Device pixels to one unit of length in QML.
     int TopInset, BottomInset; ///< Device pixels taken by a cut-out and by the gesture bar.
 };
 

@@ -42,7 +42,8 @@ Folders::Folders(FolderPaths paths) : m_Paths(std::move(paths)) {
         if (const auto error = MakePrivateFolder(folder))
             throw StartError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
 
-    // The folder itself is locked. Unlike a lock file, that works on a full disk, survives a wipe and ends with a crash.
+    // The folder itself is locked. Unlike a lock file, that works on a full disk, survives a wipe and ends with a
+    // crash.
     m_LockedFolder = open(Data().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_LockedFolder < 0)
         throw StartError(fmt::format("Cannot open the folder {}", Data().string()));

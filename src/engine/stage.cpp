@@ -31,6 +31,7 @@ QQuickItem* NewItem(QQuickItem* parent, QSizeF size = {}) {
 Stage::Stage() = default;
 
 Stage::~Stage() {
+    m_DeviceFrame.reset();
     m_Window.reset();
     qDeleteAll(m_Components);
 }
@@ -73,7 +74,8 @@ std::unique_ptr<QObject> Stage::Create(std::string_view type, const QVariantMap&
         cached = new QQmlComponent(&Qml(), QUrl("qrc:/qml/" + QString(name).replace('.', '/') + ".qml"));
 
     QQmlComponent* component = cached;
-    std::unique_ptr<QObject> object(component->isReady() ? component->createWithInitialProperties(properties) : nullptr);
+    std::unique_ptr<QObject> object(component->isReady() ? component->createWithInitialProperties(properties)
+                                                         : nullptr);
     if (!object) {
         emit OnQmlWarning(component->errorString());
         throw std::runtime_error(component->errorString().toStdString());
@@ -120,7 +122,7 @@ void Stage::MakeWindow() {
     while (m_Layers.size() <= static_cast<std::size_t>(Layer::Debug))
         m_Layers.push_back(NewItem(m_Screen, display.Size()));
     const QVariantMap frame{{"parent", QVariant::fromValue(content)}, {"screen", QVariant::fromValue(m_Screen)}};
-    Create("Cindra.Engine/DeviceFrame", frame).release()->setParent(content);
+    m_DeviceFrame = Create("Cindra.Engine/DeviceFrame", frame);
     FitToWindow();
 
     connect(m_Window.get(), &QWindow::widthChanged, this, &Stage::FitToWindow);

@@ -82,7 +82,7 @@ public:
     promise_type() { this->State = m_New.get(); }
 
     template <class Owner, class... Rest>
-    requires std::derived_from<std::remove_cv_t<Owner>, QObject>
+    requires std::derived_from<std::remove_cvref_t<Owner>, QObject>
     explicit promise_type(Owner& owner, Rest&...) : promise_type() { m_New->OwnBy(owner); }
 
     Task get_return_object() {

@@ -76,8 +76,8 @@ private:
 
     // The listener may stop the request and so destroy this transfer: both functions work on copies.
     void PassData() {
-        if (m_OnData && Status() / 100 == 2 && m_Reply->bytesAvailable() > 0)
-            std::function(m_OnData)(m_Reply->readAll().toStdString());
+        if (const auto onData = m_OnData; onData && Status() / 100 == 2 && m_Reply->bytesAvailable() > 0)
+            onData(m_Reply->readAll().toStdString());
     }
 
     void Finish() {

@@ -100,9 +100,8 @@ QPoint EngineTest::PressablePoint(QQuickItem& item, QPointF at) {
     if (!item.isVisible() || !item.isEnabled() || !IsDrawnAt(item, point))
         throw std::runtime_error(Describe(item) + " is hidden, disabled or out of view");
 
-    const auto* top = TopmostItem(*Window().contentItem(), [&](QQuickItem& other) {
-        return &other == &item || TakesPress(other, point);
-    });
+    const auto* top = TopmostItem(*Window().contentItem(),
+                                  [&](QQuickItem& other) { return &other == &item || TakesPress(other, point); });
     if (top != &item && !item.isAncestorOf(top))
         throw std::runtime_error(Describe(item) + " is covered by " + Describe(*top));
     return point;

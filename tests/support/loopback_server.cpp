@@ -53,16 +53,16 @@ LoopbackServer::LoopbackServer() : m_Impl(std::make_unique<Impl>()) {
     On("*", 404);
     auto& server = m_Impl->Server;
     server.Get(".*", [this](const auto& request, auto& response) { m_Impl->Answer(request, {}, response); });
-    server.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                             const httplib::ContentReader& read) {
-        // The library would take a multipart body apart; hiding the type from it keeps the bytes as they were sent.
-        auto& headers = const_cast<httplib::Headers&>(request.headers);
-        auto contentType = headers.extract("Content-Type");
-        std::string body;
-        read([&body](const char* data, std::size_t size) { return body.append(data, size), true; });
-        headers.insert(std::move(contentType));
-        m_Impl->Answer(request, std::move(body), response);
-    });
+    server.Post(
+        ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            // The library would take a multipart body apart; hiding the type from it keeps the bytes as they were sent.
+            auto& headers = const_cast<httplib::Headers&>(request.headers);
+            auto contentType = headers.extract("Content-Type");
+            std::string body;
+            read([&body](const char* data, std::size_t size) { return body.append(data, size), true; });
+            headers.insert(std::move(contentType));
+            m_Impl->Answer(request, std::move(body), response);
+        });
     server.set_keep_alive_max_count(1); // An idle connection would hold up the destructor.
     m_Impl->Port = server.bind_to_any_port("127.0.0.1");
     m_Impl->Thread = std::thread([&server] { server.listen_after_bind(); });

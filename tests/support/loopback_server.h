@@ -14,7 +14,7 @@ struct ReceivedRequest {
 
     std::string Method;
     std::string Path;
-    std::string Target; ///< The path with its query, as it was sent.
+    std::string Target;                         ///< The path with its query, as it was sent.
     std::map<std::string, std::string> Headers; ///< By lower-case name.
     std::string Body;
 };
