@@ -49,6 +49,12 @@ std::string ToString(const Message& message) {
     return text;
 }
 
+std::unique_ptr<Message> Clone(const Message& message) {
+    std::unique_ptr<Message> copy(message.New());
+    copy->CopyFrom(message);
+    return copy;
+}
+
 bool Equals(const Message& left, const Message& right) {
     return left.GetDescriptor() == right.GetDescriptor() && ToByteArray(left) == ToByteArray(right);
 }

@@ -50,6 +50,9 @@ std::string ToString(const Message& message);
 /// The text form with access and push tokens blanked at any depth. It never fails.
 std::string ToLogString(const Message& message);
 
+/// A deep copy of a message whose class is only known at run time.
+std::unique_ptr<Message> Clone(const Message& message);
+
 /// Value equality, unrecognised fields included; floats compare by their bits.
 bool Equals(const Message& left, const Message& right);
 

@@ -62,8 +62,7 @@ void BlankCredentials(Message& message, int packingDepth) {
 } // namespace
 
 std::string ToLogString(const Message& message) {
-    const std::unique_ptr<Message> copy(message.New());
-    copy->CopyFrom(message);
+    const auto copy = Clone(message);
     BlankCredentials(*copy, 0);
     try {
         return ToString(*copy);

@@ -9,9 +9,17 @@ class Timestamp;
 } // namespace google::protobuf
 
 namespace tavrin::pelkplatform::protocol {
-namespace auth {}
-namespace notification {}
-namespace wire {}
+namespace auth {
+class Account;
+class AccountResponse;
+class Identity;
+} // namespace auth
+namespace notification {
+class Notification;
+}
+namespace wire {
+class Wire;
+}
 } // namespace tavrin::pelkplatform::protocol
 namespace tavrin::cindra::protocol::game {}
 
