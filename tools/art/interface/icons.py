@@ -60,6 +60,7 @@ ICONS = {
                  "M14 3.5h6.5V10M20.5 3.5l-9 9"),
     "menu": line("M4 6.5h16M4 12h16M4 17.5h16"),
     "plus": line("M12 5v14M5 12h14"),
+    "spinner": svg.circle(12, 12, 9, stroke_opacity=0.25, stroke_width=2.6) + svg.path("M12 3a9 9 0 0 1 9 9", stroke_width=2.6),
     "search": ring(10.5, 10.5, 6.7) + line("M15.5 15.5l5 5"),
     # The table
     "cards": box(9, 3, 12, 17, 2.3) + line("M6 6.2l-2 .5A2 2 0 0 0 2.6 9.1L5.7 19.8") + diamond(15, 11.5, 2.8),

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/features/widgets/popup_with_message.h"
+
+#include <memory>
+
+namespace tavrin::cindra {
+
+/// Opens popups in the layer that every scene keeps for them.
+struct PopupContainer {
+    /// Constructs a `Popup` from `arguments` and shows it. It lives until it is closed or `owner` goes; to refer to it
+    /// from outside its own handlers, keep a `QPointer`.
+    template <std::derived_from<PopupWithMessage> Popup = PopupWithMessage, class... Arguments>
+    static Popup& Open(QObject& owner, Arguments&&... arguments) {
+        auto popup = std::make_unique<Popup>(std::forward<Arguments>(arguments)...);
+        popup->setParent(&owner);
+        popup->PopupWithMessage::Show();
+        return *popup.release();
+    }
+};
+
+} // namespace tavrin::cindra

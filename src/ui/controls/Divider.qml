@@ -1,0 +1,8 @@
+import QtQuick
+
+// A hairline across its parent.
+Rectangle {
+    width: parent.width
+    height: 1
+    color: Theme.line
+}

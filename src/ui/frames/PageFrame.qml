@@ -1,0 +1,80 @@
+import QtQuick
+import Cindra.Engine
+
+// A full screen: a green header over a cream sheet. Children fill the sheet, clear of cut-outs and of the banner.
+// `actions` stand at the left of the header. The close control and the back key raise `closeRequested`.
+//
+//     PageFrame {
+//         shown: model.isOpen; title: qsTr("Settings"); onCloseRequested: model.Close()
+//         ScrollArea { anchors.fill: parent; sidePadding: Theme.space; endPadding: Theme.space; Panel { ... } }
+//     }
+Reveal {
+    id: root
+
+    property string title
+    property bool closable: true
+    property string closeName: "close"
+    property alias sheetColor: sheet.color
+    property alias actions: actionRow.data
+    default property alias content: body.data
+
+    signal closeRequested()
+
+    anchors.fill: parent
+    opacity: Math.min(1, reveal * 1.5)
+
+    InputBlocker {}
+    BackHandler { onPressed: if (root.closable) root.closeRequested() }
+
+    Rectangle {
+        width: parent.width
+        height: sheet.y + sheet.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.feltDeep }
+            GradientStop { position: 1; color: Theme.felt }
+        }
+    }
+    Item {
+        id: header
+        y: Display.safeTop
+        width: parent.width
+        height: 64
+
+        Row { id: actionRow; x: Theme.spaceSmall; anchors.verticalCenter: parent.verticalCenter }
+        HeadlineText {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: parent.width - 2 * (Math.max(actionRow.width, Theme.touchTarget) + Theme.space)
+            text: root.title
+            color: Theme.chalk
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+        }
+        IconButton {
+            objectName: root.closeName
+            anchors { right: parent.right; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
+            visible: root.closable
+            iconName: "close"
+            iconSize: 20
+            color: Theme.chalk
+            fill: Qt.alpha(Theme.chalk, 0.14)
+            onClicked: root.closeRequested()
+        }
+    }
+    Rectangle {
+        id: sheet
+        y: header.y + header.height + (1 - root.reveal) * Theme.touchTarget
+        width: parent.width
+        height: parent.height
+        radius: Theme.spaceLarge
+        color: Theme.paper
+
+        Item {
+            id: body
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.pageWidth)
+            height: root.height - header.y - header.height - Display.safeBottom - Display.bannerHeight
+        }
+    }
+}

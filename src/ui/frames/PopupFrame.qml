@@ -1,0 +1,108 @@
+import QtQuick
+import Cindra.Engine
+
+// A cream card over the dimmed table. Children stack under the body text and scroll with it when the screen is short.
+// The close control and the back key raise `closeRequested`; the frame never closes itself.
+//
+//     PopupFrame {
+//         shown: model.isOpen; picture: "art/illustrations/gift.svg"; headline: qsTr("A gift"); body: qsTr("...")
+//         onCloseRequested: model.Close()
+//         buttons: [ PrimaryButton { width: parent.width; ... }, QuietButton { width: parent.width; ... } ]
+//     }
+Reveal {
+    id: root
+
+    property string headline
+    property string body
+    property string picture
+    property real pictureHeight: 150
+    property bool closable: true
+    property string closeName: "close"
+    property real cardWidth: Theme.popupWidth
+    property alias spacing: scroll.spacing
+    property alias buttons: footer.data
+    readonly property alias card: card
+    default property alias content: scroll.content
+
+    signal closeRequested()
+
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal }
+    InputBlocker {}
+    BackHandler { onPressed: if (root.closable) root.closeRequested() }
+
+    Rectangle {
+        id: card
+
+        readonly property real room: root.height - Display.safeTop - Display.safeBottom - Display.bannerHeight
+        readonly property real footerRoom: footer.height > 0 ? footer.height + Theme.spaceLarge : 0
+
+        x: Math.round((root.width - width) / 2)
+        y: Math.round(Display.safeTop + (room - height) / 2) + (1 - root.reveal) * Theme.spaceLarge
+        width: Math.min(root.cardWidth, root.width - 2 * Theme.spaceSmall)
+        height: scroll.y + scroll.height + footerRoom + Theme.spaceLarge
+        radius: Theme.radiusLarge
+        color: Theme.paper
+        opacity: Math.min(1, root.reveal * 1.5)
+        scale: 0.92 + 0.08 * root.reveal
+
+        Column {
+            id: header
+            y: Theme.spaceLarge
+            width: parent.width
+            spacing: Theme.spaceSmall
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.picture !== ""
+                path: root.picture
+                width: height * 1.6
+                height: root.pictureHeight
+            }
+            HeadlineText {
+                objectName: "headline"
+                anchors.horizontalCenter: parent.horizontalCenter
+                // Without a picture it shares its line with the close control.
+                width: parent.width - 2 * (root.closable && !root.picture ? Theme.rowHeight : Theme.spaceLarge)
+                visible: text !== ""
+                text: root.headline
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        ScrollArea {
+            id: scroll
+            y: header.y + header.height + (root.body === "" ? Theme.space : Theme.spaceSmall)
+            width: parent.width
+            height: Math.min(contentHeight, card.room - 2 * Theme.space - y - card.footerRoom - Theme.spaceLarge)
+            sidePadding: Theme.spaceLarge
+            spacing: Theme.space
+
+            BodyText {
+                objectName: "message"
+                width: parent.width
+                visible: text !== ""
+                text: root.body
+                color: Theme.inkSoft
+                lineHeight: 1.15
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Column {
+            id: footer
+            x: Theme.spaceLarge
+            y: scroll.y + scroll.height + Theme.spaceLarge
+            width: parent.width - 2 * x
+            spacing: Theme.spaceSmall
+        }
+        IconButton {
+            objectName: root.closeName
+            anchors { top: parent.top; right: parent.right; margins: Theme.spaceSmall }
+            visible: root.closable
+            iconName: "close"
+            iconSize: 20
+            color: Theme.inkSoft
+            onClicked: root.closeRequested()
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace tavrin::ui {
+
+/// A line icon from assets/art/icons in any colour: `Icon { name: "hint"; color: Theme.ink; size: 28 }`.
+class Icon : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER m_Name NOTIFY nameChanged)
+    Q_PROPERTY(QColor color MEMBER m_Color NOTIFY colorChanged)
+    Q_PROPERTY(qreal size READ implicitWidth WRITE SetSize NOTIFY implicitWidthChanged)
+
+public:
+    explicit Icon(QQuickItem* parent = nullptr);
+
+    void SetSize(qreal size) { setImplicitSize(size, size); }
+    void paint(QPainter* painter) override;
+
+signals:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    void Redraw();
+
+    QString m_Name;
+    QColor m_Color = Qt::white;
+};
+
+} // namespace tavrin::ui

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Section titles and figures that matter.
+BodyText {
+    font.pixelSize: Theme.titleSize
+    font.weight: Font.Bold
+}
