@@ -3,7 +3,7 @@
 from svg import circle, ellipse, group, mix, path, place, rect, stroke
 
 from . import lettering, rewards, trophies
-from .materials import AMETHYST, BRONZE, EMERALD, FELT, GOLD, INK, PAPER, RUBY, SAPPHIRE, SILVER, TOPAZ, WOOD, write
+from .materials import AMETHYST, BRONZE, DIAMOND, EMERALD, FELT, GOLD, INK, PAPER, RUBY, SAPPHIRE, SILVER, TOPAZ, WOOD, write
 from .ornaments import ball, card, crown, edged, faceted_star, mirrored, shine, slab, sparkle, suit
 from .rewards import token
 
@@ -14,13 +14,13 @@ TICK = stroke("M4.5 12.5l5 5 10-10.5", "#fff", 3.6)
 def stage(tint, *subject):
     patch = "M-86 14C-94-30-52-66-2-66C44-66 92-48 90 0C88 44 52 66 0 66C-46 66-80 52-86 14Z"
     accent = mix(tint.base, CREAM, 0.35)
-    return place(120, 75, path(patch, mix(tint.base, CREAM, 0.84)),
+    return place(120, 75, path(patch, mix(tint.base, CREAM, 0.62 if tint is DIAMOND else 0.84)),
                  sparkle(-92, -38, 8, GOLD.base), sparkle(98, 34, 7, GOLD.base), sparkle(84, -52, 5, accent),
                  circle(-100, 28, 3, accent), circle(-74, -58, 2, accent), circle(104, -14, 2.2, accent), subject)
 
 
 def cards():
-    return [card(-42, 6, -22, "club", 1.15), card(42, 6, 22, "diamond", 1.15), card(-15, -3, -8, "heart", 1.2), card(17, -1, 8, "spade", 1.2)]
+    return [card(-42, 4, -20, "club", 1.2), card(-2, -5, -2, "heart", 1.2), card(40, 4, 18, "spade", 1.2)]
 
 
 def no_internet():
@@ -116,16 +116,16 @@ ILLUSTRATIONS = {
     "finish": stage(EMERALD, finish()),
     "gift": stage(GOLD, place(0, 2, rewards.gift(), scale=1.05)),
     "goodbye": stage(TOPAZ, goodbye()),
-    "hint": stage(SAPPHIRE, card(-42, 10, -18, "club"), card(42, 10, 18, "heart"), rewards.hint()),
-    "no_internet": stage(SAPPHIRE, no_internet()),
+    "hint": stage(DIAMOND, rewards.hint()),
+    "no_internet": stage(DIAMOND, no_internet()),
     "podium": stage(EMERALD, podium()),
     "privacy": stage(EMERALD, privacy()),
     "rate_us": stage(RUBY, rate_us()),
-    "shuffle": stage(SAPPHIRE, place(0, 0, rewards.shuffle(), scale=1.08)),
+    "shuffle": stage(DIAMOND, place(0, 0, rewards.shuffle(), scale=1.08)),
     "streak": stage(TOPAZ, card(-42, 8, -18, "spade"), card(42, 8, 18, "diamond"), rewards.flame()),
-    "support": stage(SAPPHIRE, support()),
+    "support": stage(DIAMOND, support()),
     "themes": stage(AMETHYST, themes()),
-    "update": stage(SAPPHIRE, update()),
+    "update": stage(DIAMOND, update()),
     "video": stage(AMETHYST, place(-10, -6, rewards.video(), rotate=-5), place(46, 28, rewards.gift(), scale=0.5, rotate=8)),
     "warning": stage(TOPAZ, warning()),
 }

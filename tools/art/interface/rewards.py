@@ -34,8 +34,8 @@ def shuffle():
 
 
 def no_ads():
-    return group(circle(0, 0, 50, PAPER.flat), lettering.text("AD", 1, 0, 34, INK, 4.4, 7),
-                 stroke("M-31-31L31 31", RUBY.base, 8, opacity=0.92),
+    return group(circle(0, 0, 50, PAPER.flat), lettering.text("AD", -1, 0, 29, INK, 4.4, 7),
+                 stroke("M-31-31L31 31", RUBY.base, 7),
                  circle(0, 0, 48, "none", stroke=RUBY.deep, stroke_width=14), circle(0, 0, 48, "none", stroke=RUBY.base, stroke_width=11),
                  shine("M-45-17A48 48 0 0 1-17-45", 3, 0.55))
 
