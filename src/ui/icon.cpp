@@ -1,6 +1,5 @@
 #include "ui/icon.h"
 
-#include "engine/display.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 
@@ -14,13 +13,9 @@ constexpr qreal DefaultSize = 24;
 
 } // namespace
 
-Icon::Icon(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setSmooth(true);
-    for (const auto signal : {&Icon::nameChanged, &Icon::colorChanged})
+Icon::Icon(QQuickItem* parent) : CrispItem(parent) {
+    for (const auto signal : {&Icon::nameChanged, &Icon::colorChanged, &Icon::angleChanged})
         connect(this, signal, this, &Icon::Redraw);
-    for (const auto signal : {&Icon::widthChanged, &Icon::heightChanged})
-        connect(this, signal, this, &Icon::Redraw);
-    connect(&Display::Instance(), &Display::changed, this, &Icon::Redraw);
     SetSize(DefaultSize);
 }
 
@@ -29,15 +24,13 @@ void Icon::paint(QPainter* painter) {
         return;
 
     QSvgRenderer drawing(ToQString(AssetPath("art/icons/" + m_Name.toStdString() + ".svg").native()));
-    painter->setRenderHint(QPainter::Antialiasing);
-    drawing.render(painter, boundingRect());
+    painter->save();
+    painter->translate(Canvas().center());
+    painter->rotate(m_Angle);
+    drawing.render(painter, Canvas().translated(-Canvas().center()));
+    painter->restore();
     painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter->fillRect(boundingRect(), m_Color);
-}
-
-void Icon::Redraw() {
-    setTextureSize((size() * Display::Instance().PixelRatio()).toSize());
-    update();
+    painter->fillRect(Canvas(), m_Color);
 }
 
 } // namespace tavrin::ui

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "ui/crisp_item.h"
 
 namespace tavrin::ui {
 
 /// A line icon from assets/art/icons in any colour: `Icon { name: "hint"; color: Theme.ink; size: 28 }`.
-class Icon : public QQuickPaintedItem {
+class Icon : public CrispItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER m_Name NOTIFY nameChanged)
     Q_PROPERTY(QColor color MEMBER m_Color NOTIFY colorChanged)
     Q_PROPERTY(qreal size READ implicitWidth WRITE SetSize NOTIFY implicitWidthChanged)
+    Q_PROPERTY(qreal angle MEMBER m_Angle NOTIFY angleChanged)
 
 public:
     explicit Icon(QQuickItem* parent = nullptr);
@@ -21,12 +22,12 @@ public:
 signals:
     void nameChanged();
     void colorChanged();
+    void angleChanged();
 
 private:
-    void Redraw();
-
     QString m_Name;
     QColor m_Color = Qt::white;
+    qreal m_Angle = 0; ///< Turns the drawing itself, which stays smooth where `rotation` would not.
 };
 
 } // namespace tavrin::ui

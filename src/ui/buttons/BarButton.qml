@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // An icon over a label, for the dark bar under the table. `badge` (a text) or `badgeIcon` marks its corner, and `busy`
 // swaps the icon for a spinner.
@@ -15,7 +16,7 @@ Pressable {
     implicitHeight: 64
     dip: 0.9
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: Theme.radius
         color: Qt.alpha(root.color, root.down ? 0.14 : 0)
     }

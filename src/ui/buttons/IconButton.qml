@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // A round button with an icon. Over the table, set `color: Theme.chalk; fill: Theme.glass`.
 //     IconButton { objectName: "previous"; iconName: "chevron_left"; onClicked: model.Previous() }
@@ -11,7 +12,7 @@ Pressable {
 
     dip: 0.88
 
-    background: Rectangle {
+    background: RoundedRect {
         x: 4
         y: 4
         width: root.width - 8

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // What the primary, secondary and quiet buttons share: an optional icon and a label that shrinks before it overflows.
 Pressable {
@@ -31,7 +32,7 @@ Pressable {
                 color: root.textColor
                 font.pixelSize: root.textSize
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.captionSize
+                minimumPixelSize: Theme.captionSize - 2
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // The one filled button of a screen. `tone` is green; use Theme.gold to collect a reward and Theme.danger to destroy.
 //     PrimaryButton { objectName: "play"; text: qsTr("Play"); iconName: "play"; onClicked: model.Play() }
@@ -12,18 +13,16 @@ LabelButton {
     textSize: Theme.titleSize
     bottomPadding: lip
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: Theme.radius
         color: Qt.darker(root.tone, 1.45)
 
-        Rectangle {
+        RoundedRect {
             width: parent.width
             height: parent.height - (root.down ? root.lip / 2 : root.lip)
             radius: parent.radius
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(root.tone, root.down ? 1 : 1.18) }
-                GradientStop { position: 0.6; color: root.tone }
-            }
+            color: root.tone
+            topColor: Qt.lighter(root.tone, root.down ? 1 : 1.2)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // The way out under a primary button: "Later", "No, thanks". Over the table, set `textColor: Theme.chalk`.
 LabelButton {
@@ -7,7 +8,7 @@ LabelButton {
     implicitHeight: Theme.touchTarget
     textColor: Theme.inkSoft
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: Theme.radius
         color: Qt.alpha(root.textColor, root.down ? 0.12 : 0)
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // An outlined button, for choices of equal weight. Over the table, set `textColor: Theme.chalk`.
 LabelButton {
@@ -6,9 +7,10 @@ LabelButton {
 
     implicitHeight: Theme.touchTarget + 4
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: Theme.radius
         color: Qt.alpha(root.textColor, root.down ? 0.18 : 0.06)
-        border { width: 1.5; color: Qt.alpha(root.textColor, 0.45) }
+        borderWidth: 1.5
+        borderColor: Qt.alpha(root.textColor, 0.45)
     }
 }

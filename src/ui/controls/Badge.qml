@@ -1,7 +1,8 @@
 import QtQuick
+import Cindra.Ui
 
 // A small pill with a count, a word or an icon: `Badge { text: "3" }`, `Badge { text: "7"; color: Theme.danger }`.
-Rectangle {
+RoundedRect {
     id: root
 
     property string text

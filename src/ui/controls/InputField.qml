@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Cindra.Ui
 
 // One line of typed text: `InputField { placeholderText: qsTr("Your name"); onTextEdited: model.SetName(text) }`.
 T.TextField {
@@ -18,11 +19,11 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.bodySize
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: Theme.radius
         color: Theme.paperRaised
-        border.width: root.activeFocus || root.invalid ? 2 : 1
-        border.color: root.invalid ? Theme.danger : root.activeFocus ? Theme.primary : Theme.lineStrong
+        borderWidth: root.activeFocus || root.invalid ? 2 : 1
+        borderColor: root.invalid ? Theme.danger : root.activeFocus ? Theme.primary : Theme.lineStrong
 
         BodyText {
             x: root.leftPadding

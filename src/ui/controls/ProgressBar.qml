@@ -1,8 +1,9 @@
 import QtQuick
+import Cindra.Ui
 
 // A share from 0 to 1, with an optional text on it: `ProgressBar { value: 5 / 7; text: "5/7" }`. It follows `value` at
 // once; add `Behavior on value` to let it glide. Over the table, set `color: Theme.glass; textColor: Theme.chalk`.
-Rectangle {
+RoundedRect {
     id: root
 
     property real value: 0
@@ -26,17 +27,14 @@ Rectangle {
     }
 
     Label { color: root.textColor }
-    Rectangle {
+    RoundedRect {
         visible: root.value > 0
         width: Math.max(height, Math.min(1, root.value) * parent.width)
         height: parent.height
         radius: parent.radius
         clip: root.text !== ""
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.fill, 1.2) }
-            GradientStop { position: 0.5; color: root.fill }
-            GradientStop { position: 1; color: Qt.darker(root.fill, 1.1) }
-        }
+        color: root.fill
+        topColor: Qt.lighter(root.fill, 1.25)
 
         Label { color: root.fill.hslLightness > 0.55 ? Theme.ink : Theme.chalk }
     }

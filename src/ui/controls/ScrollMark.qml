@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Cindra.Ui
 
 // The slim mark at the edge of a list that has more to show: `ListView { T.ScrollIndicator.vertical: ScrollMark {} }`.
 T.ScrollIndicator {
@@ -8,9 +9,10 @@ T.ScrollIndicator {
     implicitWidth: 8
     implicitHeight: 8
     padding: 2
+    verticalPadding: Theme.space
     visible: size < 1
 
-    contentItem: Rectangle {
+    contentItem: RoundedRect {
         radius: 2
         color: Theme.lineStrong
         opacity: root.active ? 0.9 : 0.4

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // A row of a menu: an icon, a label, an optional `detail` line, and a chevron. Children stand before the chevron.
 //     SettingRow { objectName: "faq"; iconName: "help"; text: qsTr("FAQ"); onClicked: model.OpenFaq(); Badge { text: "2" } }
@@ -14,14 +15,14 @@ Pressable {
     implicitHeight: Math.max(Theme.rowHeight, labels.height + Theme.space)
     dip: 1
 
-    background: Rectangle {
+    background: RoundedRect {
         x: -Theme.spaceSmall
         width: root.width + 2 * Theme.spaceSmall
         radius: Theme.radius
         color: Qt.alpha(root.tone, root.down ? 0.1 : 0)
     }
     contentItem: Item {
-        Rectangle {
+        RoundedRect {
             id: tile
             anchors.verticalCenter: parent.verticalCenter
             visible: root.iconName !== ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // Says that something is on its way. It turns only while it is visible.
 Icon {
@@ -8,5 +9,5 @@ Icon {
     color: Theme.primary
     size: 32
 
-    NumberAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite; running: root.visible }
+    NumberAnimation on angle { from: 0; to: 360; duration: 900; loops: Animation.Infinite; running: root.visible }
 }

@@ -1,8 +1,9 @@
 import QtQuick
+import Cindra.Ui
 
 // A choice of two to four, with a sliding marker. The tabs are named "<objectName>0", "<objectName>1" and so on.
 //     Tabs { objectName: "tab"; labels: [qsTr("Backs"), qsTr("Faces")]; currentIndex: model.tab; onSelected: index => model.Select(index) }
-Rectangle {
+RoundedRect {
     id: root
 
     property var labels: []
@@ -22,7 +23,7 @@ Rectangle {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
     }
 
-    Rectangle {
+    RoundedRect {
         x: 4 + root.position * root.tabWidth
         y: 4
         width: root.tabWidth

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // An on/off switch: `Toggle { checked: model.sound; onToggled: model.SetSound(checked) }`. See also ToggleRow.
 Pressable {
@@ -15,14 +16,14 @@ Pressable {
     }
 
     background: Item {
-        Rectangle {
+        RoundedRect {
             anchors.centerIn: parent
             width: 52
             height: 32
             radius: height / 2
             color: Qt.tint(Theme.lineStrong, Qt.alpha(Theme.primary, root.position))
 
-            Rectangle {
+            RoundedRect {
                 x: 3 + root.position * (parent.width - width - 6)
                 y: 3
                 width: 26

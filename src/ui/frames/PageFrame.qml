@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Engine
+import Cindra.Ui
 
 // A full screen: a green header over a cream sheet. Children fill the sheet, clear of cut-outs and of the banner.
 // `actions` stand at the left of the header. The close control and the back key raise `closeRequested`.
@@ -62,7 +63,7 @@ Reveal {
             onClicked: root.closeRequested()
         }
     }
-    Rectangle {
+    RoundedRect {
         id: sheet
         y: header.y + header.height + (1 - root.reveal) * Theme.touchTarget
         width: parent.width

@@ -1,7 +1,8 @@
 import QtQuick
+import Cindra.Ui
 
 // A card that groups rows on a page or in a popup. It stacks its children, which take `width: parent.width`.
-Rectangle {
+RoundedRect {
     id: root
 
     property real padding: Theme.space
@@ -13,7 +14,7 @@ Rectangle {
     implicitHeight: column.height + 2 * verticalPadding
     radius: Theme.radius
     color: Theme.paperRaised
-    border.color: Theme.line
+    borderColor: Theme.line
 
     Column {
         id: column

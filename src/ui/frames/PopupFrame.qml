@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Engine
+import Cindra.Ui
 
 // A cream card over the dimmed table. Children stack under the body text and scroll with it when the screen is short.
 // The close control and the back key raise `closeRequested`; the frame never closes itself.
@@ -32,7 +33,7 @@ Reveal {
     InputBlocker {}
     BackHandler { onPressed: if (root.closable) root.closeRequested() }
 
-    Rectangle {
+    RoundedRect {
         id: card
 
         readonly property real room: root.height - Display.safeTop - Display.safeBottom - Display.bannerHeight

@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Ui
 
 // A soft shadow behind its parent, a rounded rectangle. It is built of rings, since the renderer may have no shaders.
 Item {
@@ -13,7 +14,7 @@ Item {
     Repeater {
         model: 5
 
-        Rectangle {
+        RoundedRect {
             required property int index
             readonly property real spread: root.depth * (index + 1) / 5
 

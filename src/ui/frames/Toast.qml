@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Engine
+import Cindra.Ui
 
 // A short notice above the bottom bar. It takes no input: `Toast { shown: model.noMoves; text: qsTr("...") }`.
 Reveal {
@@ -15,11 +16,11 @@ Reveal {
     height: Math.max(Theme.touchTarget, row.height + Theme.spaceLarge)
     opacity: reveal
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.ink
-        border.color: Qt.alpha(Theme.chalk, 0.2)
+        borderColor: Qt.alpha(Theme.chalk, 0.2)
 
         Shadow {}
     }

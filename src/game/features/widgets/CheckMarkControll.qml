@@ -8,12 +8,13 @@ SettingRow {
     checkable: true
     chevron: false
 
-    Rectangle {
+    RoundedRect {
         width: 28
         height: 28
         radius: Theme.radiusSmall
         color: root.checked ? Theme.primary : Theme.paperRaised
-        border { width: 2; color: root.checked ? Theme.primary : Theme.lineStrong }
+        borderWidth: 2
+        borderColor: root.checked ? Theme.primary : Theme.lineStrong
 
         Icon { anchors.centerIn: parent; visible: root.checked; name: "check"; color: Theme.chalk; size: 20 }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 
 // Our own text with <a href="..."> links in it. Never give it outside text. To hear of the taps, hand it an `opener`.
 BodyText {

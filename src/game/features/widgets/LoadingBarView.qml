@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 
 // The preloader's bar, with its percentage underneath.
 Column {

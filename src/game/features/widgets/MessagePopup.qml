@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 
 // The root of a PopupWithMessage's template. The texts given here stand until the model sets its own; a button without
 // a label is left out. Children stack under the messages. The buttons are named "first", "second" and "trey".

@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 
 // The hint or the shuffle in the bottom bar. Its badge counts the uses left, and offers a video when there is none.
 //     RewardableFeatureButton { objectName: "hint"; feature: model.hints; iconName: "hint"; label: qsTr("Hint") }

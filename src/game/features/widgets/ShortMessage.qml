@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 
 // The root of a ShortMessagePopup's template. `message` stands unless the model is shown with a text of its own.
 Toast {
