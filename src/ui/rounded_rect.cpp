@@ -8,7 +8,8 @@
 namespace tavrin::ui {
 
 RoundedRect::RoundedRect(QQuickItem* parent) : CrispItem(parent) {
-    for (const auto signal : {&RoundedRect::radiusChanged, &RoundedRect::colorChanged, &RoundedRect::topColorChanged, &RoundedRect::borderChanged})
+    for (const auto signal : {&RoundedRect::radiusChanged, &RoundedRect::colorChanged, &RoundedRect::topColorChanged,
+                              &RoundedRect::borderChanged})
         connect(this, signal, this, &RoundedRect::Redraw);
 }
 

@@ -5,7 +5,8 @@
 
 namespace tavrin::cindra {
 
-/// Opens and closes an explanation that is part of a screen: `PopupFrame { shown: info.open; onCloseRequested: info.Close() }`.
+/// Opens and closes an explanation that is part of a screen: `PopupFrame { shown: info.open; onCloseRequested:
+/// info.Close() }`.
 class InfoPopupController : public QObject {
     Q_OBJECT
     QML_ELEMENT

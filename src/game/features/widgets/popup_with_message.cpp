@@ -11,7 +11,8 @@ constexpr auto FadeTime = 150ms;
 
 } // namespace
 
-PopupWithMessage::PopupWithMessage(std::string viewType, Layer layer) : m_ViewType(std::move(viewType)), m_Layer(layer) {}
+PopupWithMessage::PopupWithMessage(std::string viewType, Layer layer)
+    : m_ViewType(std::move(viewType)), m_Layer(layer) {}
 
 PopupWithMessage& PopupWithMessage::SetText(std::string_view text) {
     m_Text = ToQString(text);

@@ -1,6 +1,5 @@
 #include "game/features/widgets/rewardable_feature_view.h"
 
-
 namespace tavrin::cindra {
 
 QString RewardableFeatureView::TimerText() const {

@@ -21,7 +21,8 @@ void TextValueChange::SetNewValue(double value) {
         ShowValue(value);
         return;
     }
-    m_Roll = Tween(UpdatingTime, [this, from = m_ShownValue, value](double share) { ShowValue(std::lerp(from, value, share)); });
+    m_Roll = Tween(UpdatingTime,
+                   [this, from = m_ShownValue, value](double share) { ShowValue(std::lerp(from, value, share)); });
 }
 
 void TextValueChange::ShowValue(double value) {

@@ -1,6 +1,5 @@
 #include "game/features/widgets/update_popup.h"
 
-
 namespace tavrin::cindra {
 
 UpdatePopup::UpdatePopup() : PopupWithMessage("Cindra.Widgets/UpdateOffer") {

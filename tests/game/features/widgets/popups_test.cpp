@@ -1,0 +1,140 @@
+#include "game/features/widgets/info_popup_controller.h"
+#include "game/features/widgets/popup_container.h"
+#include "game/features/widgets/short_message_popup.h"
+#include "game/features/widgets/update_popup.h"
+#include "game/features/widgets/widget_test.h"
+
+#include <QSignalSpy>
+
+namespace tavrin::cindra {
+namespace {
+
+class Popups : public WidgetTest {
+protected:
+    PopupWithMessage& Open() {
+        auto& popup = PopupContainer::Open(m_Owner, "Cindra.Widgets/UpdateOffer");
+        Advance(0.3s);
+        return popup;
+    }
+};
+
+TEST_F(Popups, TemplateTextsStandUntilSetAndMarkupStaysText) {
+    auto& popup = Open();
+    EXPECT_EQ(TextOf("first"), "Update");
+    EXPECT_FALSE(Find("trey"));
+
+    popup.SetText("")
+        .SetSecondText("<b>Ann</b>")
+        .SetFirstButtonText("Go")
+        .SetTreyButtonText("Never")
+        .HideSecondButton();
+    EXPECT_FALSE(Find("message"));
+    EXPECT_EQ(Find("secondMessage")->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(TextOf("first"), "Go");
+    EXPECT_EQ(TextOf("trey"), "Never");
+    EXPECT_FALSE(Find("second"));
+}
+
+TEST_F(Popups, AButtonRunsOnlyItsLatestActionAndLeavesThePopupUp) {
+    std::string ran;
+    auto& popup = Open();
+    popup.AddFirstButtonClickHandler([&] { ran += "a"; }).AddFirstButtonClickHandler([&] {
+        popup.AddFirstButtonClickHandler([&] { ran += "c"; });
+        ran += "b";
+    });
+    Tap("first");
+    Tap("first");
+    popup.FirstButton.SetInteractable(false);
+    Tap("first");
+    EXPECT_EQ(ran, "bc");
+    EXPECT_TRUE(popup.IsShown());
+}
+
+TEST_F(Popups, AClosingPopupTakesNoSecondTapAndIsThenDestroyed) {
+    int clicks = 0;
+    const QPointer popup = &Open();
+    popup->AddFirstButtonClickHandler([&] {
+        ++clicks;
+        popup->Close();
+    });
+    Tap("first");
+    Tap("first");
+    Advance(0.3s);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(Find("updateOffer"));
+}
+
+TEST_F(Popups, OnlyTheTopPopupGetsInputAndAHiddenOneComesBackOnTop) {
+    auto& table =
+        Place("Pressable { objectName: 'table'; property int taps; onClicked: ++taps; BackButtonControl {} }");
+    auto& lower = Open();
+    lower.SetDismissHandler([&] { lower.Hide(); });
+    Tap("table");
+    PressBack();
+    EXPECT_EQ(table.property("taps"), 0);
+    EXPECT_FALSE(lower.IsShown());
+
+    const QPointer upper = &Open();
+    lower.Show();
+    Advance(0.3s);
+    Tap("close");
+    EXPECT_FALSE(lower.IsShown());
+    EXPECT_TRUE(upper->IsShown());
+
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(upper->IsShown());
+    EXPECT_EQ(table.property("taps"), 1);
+}
+
+TEST_F(Popups, UpdateHandlersAddUpAndOnlyLaterClosesIt) {
+    std::string ran;
+    auto& popup = PopupContainer::Open<UpdatePopup>(m_Owner);
+    popup.SetUpdateClickHandler([&] { ran += "a"; });
+    popup.SetUpdateClickHandler([&] { ran += "b"; });
+    popup.SetLaterClickHandler([&] { ran += "later"; });
+    popup.SetLaterButton(false);
+    Advance(0.3s);
+    Tap("first");
+    PressBack();
+    EXPECT_TRUE(popup.IsShown());
+
+    popup.SetLaterButton(true);
+    Tap("second");
+    EXPECT_EQ(ran, "ablater");
+    EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(Popups, AToastLastsItsDelayInRealTime) {
+    const Clock::Hold gameStandsStill;
+    const struct {
+        bool AutoDestroy;
+        Seconds Delay, Lasts;
+    } cases[] = {{true, 0s, 5s}, {true, 2s, 2s}, {false, 1s, 6s}};
+    for (const auto& [autoDestroy, delay, lasts] : cases) {
+        const QPointer toast = new ShortMessagePopup(m_Owner);
+        toast->Show("Saved", autoDestroy, delay);
+        Advance(lasts - 0.1s);
+        EXPECT_EQ(TextOf("shortMessage"), "Saved");
+        Advance(0.4s);
+        EXPECT_EQ(toast.isNull(), autoDestroy);
+    }
+}
+
+TEST_F(Popups, AnExplanationOpensOnceForEachActivation) {
+    InfoPopupController info;
+    const QSignalSpy tracked(&info, &InfoPopupController::OnTutorialOpen);
+    info.Show();
+    info.Close();
+    info.Show();
+    EXPECT_FALSE(info.IsOpen());
+
+    info.Activate();
+    info.OnClick();
+    EXPECT_TRUE(info.IsOpen());
+    EXPECT_EQ(tracked.count(), 1);
+}
+
+} // namespace
+} // namespace tavrin::cindra
