@@ -5,17 +5,17 @@ namespace tavrin {
 namespace {
 
 using testing::ElementsAre;
-using Trace = std::vector<std::string>;
+using Steps = std::vector<std::string>;
 using SceneLoading = test::EngineTest;
 
-struct Actor : Component {
-    Actor(std::string name, Trace& trace) : Name(std::move(name)), Log(trace) { Log.push_back("make " + Name); }
-    ~Actor() override { Log.push_back("end " + Name); }
+struct Extra : Component {
+    Extra(std::string name, Steps& trace) : Name(std::move(name)), Log(trace) { Log.push_back("make " + Name); }
+    ~Extra() override { Log.push_back("end " + Name); }
     void Awake() override { Log.push_back("wake " + Name); }
     void Start() override { Log.push_back("start " + Name); }
 
     std::string Name;
-    Trace& Log;
+    Steps& Log;
 };
 
 struct Egg;
@@ -27,13 +27,13 @@ struct Egg {
 };
 
 TEST_F(SceneLoading, ComponentsAreMadeWokenAndStartedInStepAndEndInReverse) {
-    Trace trace;
+    Steps trace;
     auto& scenes = Scenes::Instance();
-    scenes.Root().BindInstance<Trace>(trace);
+    scenes.Root().BindInstance<Steps>(trace);
     scenes.Register("Play", [&](Scene& scene) {
-        scene.Add<Actor>("a");
-        scene.Add<Actor>("b");
-        scene.AddLasting<Actor>(scenes.Application(), "lasting");
+        scene.Add<Extra>("a");
+        scene.Add<Extra>("b");
+        scene.AddLasting<Extra>(scenes.Application(), "lasting");
     });
     QObject::connect(&scenes, &Scenes::OnSceneLoaded, [&](const std::string& name) { trace.push_back(name); });
 
@@ -49,12 +49,12 @@ TEST_F(SceneLoading, ComponentsAreMadeWokenAndStartedInStepAndEndInReverse) {
 TEST(Containers, AChildSeesItsParentButNotTheReverse) {
     Container parent;
     Container child(&parent);
-    parent.BindSingle<Trace>();
+    parent.BindSingle<Steps>();
     child.BindSingle<std::string>([] { return std::make_unique<std::string>("own"); });
 
-    EXPECT_EQ(&child.Resolve<Trace>(), &parent.Resolve<Trace>());
+    EXPECT_EQ(&child.Resolve<Steps>(), &parent.Resolve<Steps>());
     EXPECT_EQ(child.Resolve<std::string>(), "own");
-    EXPECT_EQ(child.TryResolve<Trace>("named"), nullptr);
+    EXPECT_EQ(child.TryResolve<Steps>("named"), nullptr);
     EXPECT_THROW(parent.Resolve<std::string>(), std::logic_error);
 }
 
