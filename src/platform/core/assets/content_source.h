@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/clock.h"
+
+#include <QUrl>
+
+namespace tavrin::pelk {
+
+/// The bytes of a built-in or remote file. Fails with `AssetError`.
+Task<std::string> ReadContent(QUrl location, Seconds timeout);
+
+/// Keeps remote pictures and videos on disk by their address, so content that changes needs a new one.
+class ContentCache : public QObject {
+public:
+    /// A local file with the content and the name of the one at `location`. Callers share a running download.
+    Task<QUrl> GetLocalFile(const QUrl& location);
+
+private:
+    Task<QUrl> Fetch(QUrl location);
+
+    std::map<QUrl, Task<QUrl>> m_Fetches;
+};
+
+} // namespace tavrin::pelk

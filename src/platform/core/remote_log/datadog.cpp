@@ -1,0 +1,30 @@
+#include "platform/core/remote_log/datadog.h"
+
+#include "engine/settings.h"
+#include "platform/core/remote_log/datadog_sinks.h"
+
+namespace tavrin::pelk {
+
+std::optional<DatadogSinkOptions> DatadogSinkOptions::FromSettings(std::string service) {
+    const auto& settings = Settings::Instance();
+    DatadogSinkOptions options{.ClientToken = settings.Get("remote_log", "client_token"),
+                               .Service = std::move(service),
+                               .Url = settings.Get("remote_log", "url")};
+    if (options.ClientToken.empty() || options.Url.empty())
+        return std::nullopt;
+    return options;
+}
+
+std::shared_ptr<ILogSink> Datadog(const DatadogSinkOptions& options, const PeriodicBatchingSinkOptions& batching) {
+    if (options.ClientToken.empty())
+        throw std::invalid_argument("ClientToken must not be empty");
+    if (options.Service.empty())
+        throw std::invalid_argument("Service must not be empty");
+#ifdef Q_OS_WASM
+    return std::make_shared<PeriodicMonoBatchingSink>(std::make_unique<DatadogMonoSink>(options), batching);
+#else
+    return std::make_shared<PeriodicBatchingSink>(std::make_unique<DatadogSink>(options), batching);
+#endif
+}
+
+} // namespace tavrin::pelk
