@@ -33,11 +33,11 @@ std::string LoadOrMakeSeed() {
 LocalDeviceInfoPlugin::LocalDeviceInfoPlugin() : m_Seed(LoadOrMakeSeed()) {}
 
 std::string LocalDeviceInfoPlugin::GetOSVersion() {
-    return Setting("os_version");
+    return Setting("osVersion");
 }
 
 int LocalDeviceInfoPlugin::GetSdkInt() {
-    return Setting<int>("sdk_level");
+    return Setting<int>("sdkLevel");
 }
 
 std::string LocalDeviceInfoPlugin::GetDeviceModel() {
@@ -55,18 +55,18 @@ std::string LocalDeviceInfoPlugin::GetAndroidId() {
 }
 
 void LocalDeviceInfoPlugin::GetAdvertisingIdInfo(AdvertisingIdInfoCallback onSuccess, TextCallback onError) {
-    if (Setting<bool>("fail_ids"))
+    if (Setting<bool>("failIds"))
         Post(*this, std::bind_front(std::move(onError), "The advertising id is not available"));
     else
-        Post(*this, std::bind_front(std::move(onSuccess), IdFor("advertising"), Setting<bool>("limit_ad_tracking")));
+        Post(*this, std::bind_front(std::move(onSuccess), IdFor("advertising"), Setting<bool>("limitAdTracking")));
 }
 
 void LocalDeviceInfoPlugin::GetAppSetIdInfo(AppSetIdInfoCallback onSuccess) {
-    Post(*this, std::bind_front(std::move(onSuccess), AppScope, Setting<bool>("fail_ids") ? "" : IdFor("app set")));
+    Post(*this, std::bind_front(std::move(onSuccess), AppScope, Setting<bool>("failIds") ? "" : IdFor("app set")));
 }
 
 void LocalDeviceInfoPlugin::GetNotificationToken(TextCallback onSuccess, TextCallback onError) {
-    if (Setting<bool>("fail_ids"))
+    if (Setting<bool>("failIds"))
         Post(*this, std::bind_front(std::move(onError), "The notification token is not available"));
     else
         Post(*this, std::bind_front(std::move(onSuccess), IdFor("notifications")));

@@ -21,7 +21,7 @@ void LocalVibrator::Cancel() {
 }
 
 void LocalVibrator::Record(const nlohmann::ordered_json& call) const {
-    if (!Settings::Instance().Get<bool>("device", "has_vibrator"))
+    if (!Settings::Instance().Get<bool>("device", "hasVibrator"))
         throw std::runtime_error("The device has no vibrator");
     m_Journal.Append(call);
 }

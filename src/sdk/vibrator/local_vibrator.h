@@ -5,7 +5,7 @@
 
 namespace tavrin::sdk {
 
-/// Records its calls in the journal "vibrator". The setting "device.has_vibrator" takes it away.
+/// Records its calls in the journal "vibrator". The setting "device.hasVibrator" takes it away.
 class LocalVibrator final : public IVibrator {
 public:
     void VibrateDefault() override;

@@ -7,9 +7,9 @@ namespace tavrin::pelk {
 
 std::optional<DatadogSinkOptions> DatadogSinkOptions::FromSettings(std::string service) {
     const auto& settings = Settings::Instance();
-    DatadogSinkOptions options{.ClientToken = settings.Get("remote_log", "client_token"),
+    DatadogSinkOptions options{.ClientToken = settings.Get("keys", "logClientToken"),
                                .Service = std::move(service),
-                               .Url = settings.Get("remote_log", "url")};
+                               .Url = settings.Get("log", "intakeUrl")};
     if (options.ClientToken.empty() || options.Url.empty())
         return std::nullopt;
     return options;

@@ -6,7 +6,7 @@
 namespace tavrin::pelk {
 
 struct DatadogSinkOptions {
-    /// From the settings section "remote_log". None while its address or token is unset: then nothing is to be sent.
+    /// From the settings "log.intakeUrl" and "keys.logClientToken". None while either is unset: nothing is to be sent.
     static std::optional<DatadogSinkOptions> FromSettings(std::string service);
 
     std::string ClientToken;
