@@ -7,7 +7,7 @@
 namespace tavrin::sdk {
 
 /// The phone that the settings section "device" describes. Its ids are random, made once and kept in the state folder.
-class LocalDeviceInfoPlugin final : public QObject, public IDeviceInfoPlugin {
+class LocalDeviceInfoPlugin : public QObject, public IDeviceInfoPlugin {
 public:
     LocalDeviceInfoPlugin();
 

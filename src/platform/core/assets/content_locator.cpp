@@ -1,7 +1,6 @@
 #include "platform/core/assets/content_locator.h"
 
 #include "engine/files.h"
-
 #include "engine/text.h"
 #include "platform/core/environment/env_conf.h"
 #include "platform/core/logging/message_template.h"

@@ -19,7 +19,9 @@ sdk::IDeviceInfoPlugin::TextCallback Fail(TaskSource<T> pending) {
 Task<AdvertisingIdInfo> DeviceInfoAndroid::GetAdvertisingIdInfoAsync() const {
     const TaskSource<AdvertisingIdInfo> pending;
     m_Plugin.GetAdvertisingIdInfo(
-        [pending](std::string id, bool isLimited) { pending.SetResult(AdvertisingIdInfo{std::move(id), isLimited}); },
+        [pending](std::string id, bool isLimited) {
+            pending.SetResult(AdvertisingIdInfo{std::move(id), isLimited});
+        },
         Fail(pending));
     return pending.GetTask();
 }

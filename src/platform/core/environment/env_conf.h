@@ -31,7 +31,9 @@ public:
         return Config().GetValue(key, defaultValue);
     }
     static void SetValue(const std::string& key, const std::string& value) { Config().SetValue(key, value); }
-    static void SetValueForAll(const std::string& key, const std::string& value) { Config().SetValueForAll(key, value); }
+    static void SetValueForAll(const std::string& key, const std::string& value) {
+        Config().SetValueForAll(key, value);
+    }
 
 private:
     static EnvironmentConfig& Config();

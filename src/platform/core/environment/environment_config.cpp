@@ -9,7 +9,8 @@ namespace tavrin::pelk {
 
 EnvironmentConfig::EnvironmentConfig(std::vector<Environment> environments, std::string_view currentId)
     : m_Environments(std::move(environments)) {
-    if (const auto found = std::ranges::find(m_Environments, currentId, &Environment::Id); found != m_Environments.end())
+    if (const auto found = std::ranges::find(m_Environments, currentId, &Environment::Id);
+        found != m_Environments.end())
         m_Current = found - m_Environments.begin();
 }
 

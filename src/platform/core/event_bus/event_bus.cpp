@@ -25,7 +25,8 @@ void RemoveFromSet(std::map<Key, SubscriptionSet>& sets, const Key& key, const S
 std::string TimeSpanText(std::chrono::nanoseconds elapsed) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     const std::chrono::hh_mm_ss time(std::chrono::floor<Ticks>(elapsed));
-    const auto whole = fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    const auto whole =
+        fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
     return time.subseconds() == Ticks::zero() ? whole : fmt::format("{}.{:07}", whole, time.subseconds().count());
 }
 
@@ -36,7 +37,8 @@ void EventBus::Publish(IBusEvent& busEvent, const std::string& topic) {
     const auto started = std::chrono::steady_clock::now();
     const bool isTraced = m_Logger.IsEnabled(LogLevel::Debug) && EventBusSettings::Instance().EnableDebugMessages;
 
-    const auto* set = topic.empty() ? FindSet(m_EventTypeMap, BusEventType::Of(busEvent)) : FindSet(m_EventTopicsMap, topic);
+    const auto* set =
+        topic.empty() ? FindSet(m_EventTypeMap, BusEventType::Of(busEvent)) : FindSet(m_EventTopicsMap, topic);
     if (!set) {
         if (isTraced)
             m_Logger.Debug("Published message: <i>" + busEvent.Name() + "</i>. No subscribers.");

@@ -9,15 +9,17 @@ namespace {
 
 EventBusSettings Load() {
     EventBusSettings settings;
-    const auto asset = LoadJsonResource(std::string(EventBusSettings::SettingsPath) += EventBusSettings::SettingsAssetName);
+    const auto asset =
+        LoadJsonResource(std::string(EventBusSettings::SettingsPath) += EventBusSettings::SettingsAssetName);
     if (!asset)
         return settings;
 
     settings.EnableDebugMessages = asset->value("EnableDebugMessages", settings.EnableDebugMessages);
     for (const auto& bus : asset->at("GlobalEventBuses")) {
         const auto& type = bus.at("ProviderType");
-        settings.GlobalEventBuses.push_back(
-            {bus.value("Guid", ""), bus.value("Name", ""), {type.value("AssemblyName", ""), type.value("ClassName", "")}});
+        settings.GlobalEventBuses.push_back({bus.value("Guid", ""),
+                                             bus.value("Name", ""),
+                                             {type.value("AssemblyName", ""), type.value("ClassName", "")}});
     }
     return settings;
 }

@@ -11,7 +11,8 @@ namespace {
 std::string DateText(std::chrono::system_clock::time_point time) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
     const auto ticks = std::chrono::nanoseconds(time - seconds).count() / 100;
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:07}Z", fmt::gmtime(std::chrono::system_clock::to_time_t(seconds)), ticks);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:07}Z", fmt::gmtime(std::chrono::system_clock::to_time_t(seconds)),
+                       ticks);
 }
 
 std::string MemberName(std::string name) {

@@ -10,7 +10,8 @@ public:
     explicit Policy(DetectionPredicate predicate) : m_DetectionStrategy(std::move(predicate)) {}
 
     void SetRetryStrategy(std::shared_ptr<IRetryStrategy> retryStrategy) { m_RetryStrategy = std::move(retryStrategy); }
-    Policy& WithExponentialRetry(std::chrono::milliseconds delayMin, std::chrono::milliseconds delayMax, int retryCount);
+    Policy& WithExponentialRetry(std::chrono::milliseconds delayMin, std::chrono::milliseconds delayMax,
+                                 int retryCount);
     Policy& WithLinearRetry(std::chrono::milliseconds delay, int retryCount, RetryHandler retryHandler = {});
 
     bool CheckNeedRetry(const std::exception& exception) const { return m_DetectionStrategy(exception); }
@@ -33,8 +34,8 @@ private:
     static Attempt Run(std::shared_ptr<IRetryStrategy> strategy, Action action, RetryHandler handler,
                        std::stop_token cancellationToken) {
         Attempt latest;
-        const auto retries = strategy->ExecuteAsync([&] { return ThrowIfFailed(latest = action()); }, std::move(handler),
-                                                    std::move(cancellationToken));
+        const auto retries = strategy->ExecuteAsync([&] { return ThrowIfFailed(latest = action()); },
+                                                    std::move(handler), std::move(cancellationToken));
         co_await retries;
         co_return latest.Result();
     }

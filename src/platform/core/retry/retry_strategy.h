@@ -27,7 +27,8 @@ public:
 /// The loop that the strategies share. They differ in how long they wait.
 class RetryStrategyBase : public IRetryStrategy {
 public:
-    Task<> ExecuteAsync(std::function<Task<>()> action, RetryHandler handler, std::stop_token cancellationToken) override;
+    Task<> ExecuteAsync(std::function<Task<>()> action, RetryHandler handler,
+                        std::stop_token cancellationToken) override;
 
     bool CheckCanRetry(int tryCount) const { return m_MaxRetries == UnlimitedRetries || tryCount < m_MaxRetries; }
 

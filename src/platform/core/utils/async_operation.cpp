@@ -15,8 +15,8 @@ float AsyncOperationBase::PercentComplete() const {
 void AsyncOperationBase::Complete(bool success, const std::string& errorMsg) {
     m_Status = success ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
     if (!success) {
-        m_OperationException =
-            std::make_exception_ptr(std::runtime_error(errorMsg.empty() ? "Unknown error in AsyncOperation" : errorMsg));
+        m_OperationException = std::make_exception_ptr(
+            std::runtime_error(errorMsg.empty() ? "Unknown error in AsyncOperation" : errorMsg));
     }
     emit Completed();
     disconnect(this, &IAsyncOperation::Completed, nullptr, nullptr);
