@@ -1,7 +1,6 @@
 #include "platform/core/assets/asset_system.h"
 
 #include "engine/resources.h"
-#include "engine/wait.h"
 
 #include <algorithm>
 #include <set>
@@ -54,23 +53,25 @@ Task<LoadedAsset> AssetSystem::LoadAssetAsync(std::string address) {
         throw AssetError("No catalogue holds the address " + address);
 
     const auto text = co_await ReadContent(*location, RecordTimeout);
-    const auto asset = std::make_shared<LoadedAsset>();
-    asset->Data = ParseRecord(text);
-    std::vector<Task<>> files;
-    for (const auto& path : MediaPaths(asset->Data))
-        files.push_back(AddFile(asset, path, *location));
-    co_await WhenAll(files);
+    LoadedAsset asset{.Data = ParseRecord(text)};
+    std::map<std::string, Task<Result<QUrl>>> downloads;
+    for (const auto& path : MediaPaths(asset.Data)) {
+        const auto file = ResolveLocation(*location, path);
+        if (!IsMediaFile(file.fileName().toStdString()))
+            throw AssetError(path + " is neither a picture nor a video");
+        if (file.isLocalFile())
+            asset.Files[path] = file;
+        else
+            downloads[path] = m_Cache.GetLocalFile(file);
+    }
 
-    co_return m_Loaded[address] = *asset;
-}
-
-Task<> AssetSystem::AddFile(std::shared_ptr<LoadedAsset> asset, std::string path, QUrl origin) {
-    auto file = ResolveLocation(origin, path);
-    if (!IsMediaFile(file.fileName().toStdString()))
-        throw AssetError(path + " is neither a picture nor a video");
-    if (!file.isLocalFile())
-        file = co_await m_Cache.GetLocalFile(file);
-    asset->Files[path] = file;
+    for (const auto& [path, download] : downloads) {
+        const auto file = co_await download;
+        if (!file.IsSuccess())
+            throw AssetError(file.ErrorMessage());
+        asset.Files[path] = file.Data();
+    }
+    co_return m_Loaded[address] = std::move(asset);
 }
 
 } // namespace tavrin::pelk

@@ -27,8 +27,6 @@ public:
     Task<LoadedAsset> LoadAssetAsync(std::string address) override;
 
 private:
-    Task<> AddFile(std::shared_ptr<LoadedAsset> asset, std::string path, QUrl origin);
-
     std::filesystem::path m_BuiltInCatalogue;
     ContentLocator m_Locator;
     ContentCache m_Cache;

@@ -38,7 +38,7 @@ Task<std::string> ReadContent(QUrl location, Seconds timeout) {
     co_return std::move(response.Body);
 }
 
-Task<QUrl> ContentCache::GetLocalFile(const QUrl& location) {
+Task<Result<QUrl>> ContentCache::GetLocalFile(const QUrl& location) {
     std::erase_if(m_Fetches, [](const auto& fetch) { return fetch.second.IsDone(); });
     auto& fetch = m_Fetches[location];
     if (!fetch.IsRunning())
@@ -46,13 +46,17 @@ Task<QUrl> ContentCache::GetLocalFile(const QUrl& location) {
     return fetch;
 }
 
-Task<QUrl> ContentCache::Fetch(QUrl location) {
+Task<Result<QUrl>> ContentCache::Fetch(QUrl location) {
     const auto file = CacheFileFor(location);
-    if (!std::filesystem::is_regular_file(file)) {
-        auto content = co_await ReadContent(location, DownloadTimeout);
-        co_await FileWriter::Instance().Write(file, std::move(content));
+    try {
+        if (!std::filesystem::is_regular_file(file)) {
+            auto content = co_await ReadContent(location, DownloadTimeout);
+            co_await FileWriter::Instance().Write(file, std::move(content));
+        }
+    } catch (const std::exception& error) {
+        co_return Result<QUrl>::FromError(error.what());
     }
-    co_return ToFileUrl(file);
+    co_return Result<QUrl>::FromSuccess(ToFileUrl(file));
 }
 
 } // namespace tavrin::pelk

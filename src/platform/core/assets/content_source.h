@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "platform/core/results/result.h"
 
 #include <QUrl>
 
@@ -13,12 +14,12 @@ Task<std::string> ReadContent(QUrl location, Seconds timeout);
 class ContentCache : public QObject {
 public:
     /// A local file with the content and the name of the one at `location`. Callers share a running download.
-    Task<QUrl> GetLocalFile(const QUrl& location);
+    Task<Result<QUrl>> GetLocalFile(const QUrl& location);
 
 private:
-    Task<QUrl> Fetch(QUrl location);
+    Task<Result<QUrl>> Fetch(QUrl location);
 
-    std::map<QUrl, Task<QUrl>> m_Fetches;
+    std::map<QUrl, Task<Result<QUrl>>> m_Fetches;
 };
 
 } // namespace tavrin::pelk

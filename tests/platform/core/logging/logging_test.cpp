@@ -2,6 +2,7 @@
 #include "platform/core/logging/console_log_sink.h"
 #include "platform/core/logging/engine_log_handler.h"
 #include "platform/core/logging/global_log_context.h"
+#include "platform/core/logging/log_context.h"
 #include "platform/core/logging/logger_configuration.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,7 @@ TEST(LoggerConfiguration, EnrichesASubLoggerAloneWithoutOverwriting) {
     const auto subLogger = LoggerConfiguration()
                                .Enrich([](LogEvent&) { throw std::runtime_error("broken"); })
                                .Enrich(WithUsrId("fixed"))
+                               .Enrich(FromLogContext())
                                .Enrich(FromGlobalContext())
                                .WriteTo(enriched)
                                .CreateLogger();
@@ -77,11 +79,14 @@ TEST(LoggerConfiguration, EnrichesASubLoggerAloneWithoutOverwriting) {
     levelSwitch->MinimumLevel = LogLevel::Information;
     GlobalLogContext::SetProperty("UserId", "first");
     GlobalLogContext::SetProperty("UserId", "second");
-    root.Information("{usr.id}", "own");
+    {
+        const LogContext deal("Deal", 7);
+        root.Information("{usr.id}", "own");
+    }
     GlobalLogContext::Remove("UserId");
     root.Information("plain");
 
-    EXPECT_THAT(enriched->Lines, ElementsAre("usr.id=own UserId=second ", "usr.id=fixed "));
+    EXPECT_THAT(enriched->Lines, ElementsAre("usr.id=own Deal=7 UserId=second ", "usr.id=fixed "));
     EXPECT_THAT(plain->Lines, ElementsAre("", "usr.id=own ", ""));
 }
 
