@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/core/records/save_data.h"
+#include "platform/core/logging/log_manager.h"
 
 #include <QObject>
-
-#include <filesystem>
 
 namespace tavrin::cindra {
 
@@ -57,6 +56,7 @@ private:
     DeskUserData& m_Desk;
     std::vector<ISaveData*> m_Registry;
     bool m_SaveDisabled = false;
+    pelk::Logger m_Logger = pelk::LogManager::ForChannel("SaveLoadController");
 };
 
 } // namespace tavrin::cindra

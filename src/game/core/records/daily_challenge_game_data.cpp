@@ -1,0 +1,40 @@
+#include "game/core/records/daily_challenge_game_data.h"
+
+#include "game/core/records/record_format.h"
+
+#include <ranges>
+
+namespace tavrin::cindra {
+
+constexpr std::string_view ListStart = "CompletedDailyChallenges,";
+
+std::vector<std::string> DailyChallengeGameData::Save() const {
+    auto lines = record_format::SaveFields<1>(*this);
+    lines.push_back(SaveList());
+    return lines;
+}
+
+void DailyChallengeGameData::Load(std::span<const std::string> lines) {
+    for (const auto& line : lines) {
+        if (line.starts_with(ListStart))
+            LoadList(line);
+        else
+            record_format::LoadField(*this, line);
+    }
+}
+
+// Every day brings its own comma, so the name is followed by two.
+std::string DailyChallengeGameData::SaveList() const {
+    std::string line(ListStart);
+    for (const int day : CompletedDailyChallenges)
+        line += ',' + record_format::ToText(day);
+    return line;
+}
+
+void DailyChallengeGameData::LoadList(std::string_view line) {
+    for (const auto part : std::views::split(line.substr(ListStart.size()), ','))
+        if (int day = 0; record_format::Parse(std::string_view(part.begin(), part.end()), day))
+            CompletedDailyChallenges.push_back(day);
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,97 @@
+#include "game/core/records/save_load_controller.h"
+
+#include "engine/file_writer.h"
+#include "engine/folders.h"
+#include "engine/preferences.h"
+#include "engine/start_error.h"
+#include "game/core/records/ads_data.h"
+#include "game/core/records/daily_challenge_game_data.h"
+#include "game/core/records/date_time_data.h"
+#include "game/core/records/desk_user_data.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/records/options_game_data.h"
+#include "game/core/records/user_data.h"
+
+namespace tavrin::cindra {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FileOf(const ISaveData& record) {
+    return (Folders::Instance().Data() / record.Name()) += ".bik";
+}
+
+// Blank lines are left out, and so is the byte-order mark that an editor may have added.
+std::vector<std::string> SplitLines(std::string_view text) {
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
+        text.remove_prefix(mark.size());
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end > start)
+            lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+SaveLoadController::SaveLoadController(DealOneUserData& dealOne, DealThreeUserData& dealThree, AdsData& ads,
+                                       DateTimeData& dates, DailyChallengeGameData& daily, OptionsGameData& options,
+                                       GameUserData& game, DeskUserData& desk)
+    : m_DealOne(dealOne), m_DealThree(dealThree), m_Ads(ads), m_Dates(dates), m_Daily(daily), m_Options(options),
+      m_Game(game), m_Desk(desk), m_Registry{&dealOne, &dealThree, &ads, &dates, &daily, &options, &game, &desk} {}
+
+void SaveLoadController::LoadAppearanceSettings() {
+    LoadFromFile();
+    if (!m_Game.OldSavesImported && Preferences::Instance().HasKey("FirstSession"))
+        LoadOldSaves();
+    m_Game.OldSavesImported = true;
+}
+
+void SaveLoadController::SaveAppearanceSettings() {
+    if (m_SaveDisabled)
+        return;
+    for (const ISaveData* record : m_Registry)
+        SaveToFileAsync(*record);
+}
+
+void SaveLoadController::ClearAllSaves() {
+    try {
+        const fs::path& folder = Folders::Instance().Data();
+        m_Registry.clear();
+        FileWriter::Instance().Seal(folder);
+        Preferences::Instance().DeleteAll();
+        // Of a link, only the link itself goes.
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+    } catch (const std::exception& error) {
+        m_Logger.Information("failed delete folder: {Error}", error.what());
+    }
+}
+
+void SaveLoadController::LoadFromFile() {
+    try {
+        for (ISaveData* record : m_Registry)
+            if (const auto text = ReadFile(FileOf(*record)))
+                record->Load(SplitLines(*text));
+    } catch (const FileError& error) {
+        DisableSave();
+        throw StartError(error.what());
+    }
+}
+
+void SaveLoadController::SaveToFileAsync(const ISaveData& record) const {
+    std::string text;
+    for (const auto& line : record.Save())
+        text += line + '\n';
+
+    if (text.empty())
+        m_Logger.Warning("No values fond for {Name}", record.Name());
+    else
+        FileWriter::Instance().Write(FileOf(record), std::move(text));
+}
+
+} // namespace tavrin::cindra
