@@ -35,10 +35,14 @@ Parameters operator+(Parameters first, const Parameters& second) {
     return first;
 }
 
+std::string ValueText(const Parameter& parameter) {
+    return std::visit(ToText(), parameter.Value);
+}
+
 std::string Readable(std::span<const Parameter> parameters, std::string_view separator) {
     std::string text;
-    for (const auto& [name, value] : parameters)
-        text += fmt::format("{}{} : {}", text.empty() ? "" : separator, name, std::visit(ToText(), value));
+    for (const auto& parameter : parameters)
+        text += fmt::format("{}{} : {}", text.empty() ? "" : separator, parameter.Name, ValueText(parameter));
     return text;
 }
 

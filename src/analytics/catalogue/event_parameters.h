@@ -21,6 +21,7 @@ Parameter Flag(std::string name, bool value);
 
 Parameters operator+(Parameters first, const Parameters& second);
 
+std::string ValueText(const Parameter& parameter);
 /// "name : value" pairs for the log.
 std::string Readable(std::span<const Parameter> parameters, std::string_view separator = " , ");
 

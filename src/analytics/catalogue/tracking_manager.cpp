@@ -12,10 +12,11 @@
 #include <nlohmann/json.hpp>
 
 namespace tavrin::cindra {
-namespace {
 
 using namespace tracking;
 namespace params = AnalyticParametersConstants;
+
+namespace {
 
 std::string ScoreTableId(const std::string& scoreData) {
     const auto table = scoreData.empty() ? nlohmann::json() : nlohmann::json::parse(scoreData);

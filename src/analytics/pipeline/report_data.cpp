@@ -9,6 +9,10 @@ namespace {
 using nlohmann::ordered_json;
 namespace keys = AnalyticsParameters;
 
+ordered_json EventUserStateData(const IAnalyticsContext& context) {
+    return {{"id", context.GetParameterOrEmpty(keys::UserId)}};
+}
+
 ordered_json EventData(const AnalyticsEvent& event, const IAnalyticsContext& context) {
     ordered_json params;
     for (const char* key : {keys::Idfa, keys::Udid, keys::Idfv, keys::AppVersion, keys::OsVersion, keys::DeviceModel})
@@ -22,7 +26,7 @@ ordered_json EventData(const AnalyticsEvent& event, const IAnalyticsContext& con
             {"time", event.Time().toMSecsSinceEpoch()},
             {"user_id", context.GetParameterOrEmpty(keys::ClientInstallKey)},
             {"params", std::move(params)},
-            {"user_state", {{"id", context.GetParameterOrEmpty(keys::UserId)}}}};
+            {"user_state", EventUserStateData(context)}};
 }
 
 } // namespace

@@ -24,8 +24,7 @@ std::string ToText(std::string value);
 std::string ToText(const QDateTime& value);
 
 template <class Enum>
-requires std::is_enum_v<Enum>
-std::string ToText(Enum value) {
+requires std::is_enum_v<Enum> std::string ToText(Enum value) {
     const char* name = boost::describe::enum_to_string(value, nullptr);
     return name ? name : ToText(static_cast<int>(value));
 }

@@ -25,7 +25,8 @@ SavedGameParams ReadParams(std::string_view text) {
     SavedGameParams params;
     for (const auto& [name, value] : json.items()) {
         const auto read = [&](std::string_view member, auto& field) {
-            if (record_format::IsWord(name, member) && !(value.is_number() && record_format::Parse(value.dump(), field)))
+            if (record_format::IsWord(name, member) &&
+                !(value.is_number() && record_format::Parse(value.dump(), field)))
                 throw hint::SavedFormError(fmt::format("{} is not a number in range", member));
         };
         read("Score", params.Score);

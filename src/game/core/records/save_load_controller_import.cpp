@@ -7,9 +7,9 @@
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/options_game_data.h"
-#include "game/core/records/user_data.h"
 #include "game/core/records/record_format.h"
 #include "game/core/records/save_load_controller.h"
+#include "game/core/records/user_data.h"
 
 #include <QLocale>
 

@@ -58,11 +58,13 @@ RemoteConfigDefaults MakeRemoteConfigDefaults() {
     };
 }
 
-int GetRemoteConfigIntValue(const RemoteValueReader& read, const std::string& key, const RemoteConfigDefaults& defaults) {
+int GetRemoteConfigIntValue(const RemoteValueReader& read, const std::string& key,
+                            const RemoteConfigDefaults& defaults) {
     return ParseOrDefault<int>(read, key, defaults);
 }
 
-bool GetRemoteConfigBoolValue(const RemoteValueReader& read, const std::string& key, const RemoteConfigDefaults& defaults) {
+bool GetRemoteConfigBoolValue(const RemoteValueReader& read, const std::string& key,
+                              const RemoteConfigDefaults& defaults) {
     return ParseOrDefault<bool>(read, key, defaults);
 }
 

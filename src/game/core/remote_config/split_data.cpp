@@ -5,8 +5,8 @@
 namespace tavrin::cindra {
 
 std::string ToJson(const SplitData& split) {
-    const nlohmann::ordered_json json{{"deck", split.deck},   {"ad_t", split.ad_t}, {"ad", split.ad},
-                                      {"win_m", split.win_m}, {"undo", split.undo}, {"shuffle", split.shuffle},
+    const nlohmann::ordered_json json{{"deck", split.deck},   {"ad_t", split.ad_t},  {"ad", split.ad},
+                                      {"win_m", split.win_m}, {"undo", split.undo},  {"shuffle", split.shuffle},
                                       {"hint", split.hint},   {"score", split.score}};
     return json.dump();
 }

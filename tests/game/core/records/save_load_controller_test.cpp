@@ -1,0 +1,181 @@
+#include "engine/file_writer.h"
+#include "engine/preferences.h"
+#include "engine/start_error.h"
+#include "game/core/records/ads_data.h"
+#include "game/core/records/daily_challenge_game_data.h"
+#include "game/core/records/date_time_data.h"
+#include "game/core/records/desk_user_data.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/records/options_game_data.h"
+#include "game/core/records/save_load_controller.h"
+#include "game/core/records/user_data.h"
+#include "support/engine_test.h"
+
+#include <QScopeGuard>
+
+namespace tavrin::cindra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Menu : public QObject {
+    Q_OBJECT
+
+signals:
+    void OnMenuHidden();
+};
+
+// The records as a new run of the game finds them.
+struct Records {
+    Records() { Controller.LoadAppearanceSettings(); }
+
+    DealOneUserData One;
+    DealThreeUserData Three;
+    AdsData Ads;
+    DateTimeData Dates;
+    DailyChallengeGameData Daily;
+    OptionsGameData Options;
+    GameUserData Game;
+    DeskUserData Desk;
+    SaveLoadController Controller{One, Three, Ads, Dates, Daily, Options, Game, Desk};
+};
+
+struct SaveLoad : test::EngineTest {
+    fs::path File(const char* name) const { return Paths().Data / name; }
+};
+
+TEST_F(SaveLoad, ClosingTheMenuStoresTheRecordsAsTheyAreAtThatMoment) {
+    Records records;
+    Menu menu;
+    records.Controller.StartTracking(menu);
+    records.One.GamesCount = 12;
+    records.Daily.CompletedDailyChallenges = {2027001};
+    emit menu.OnMenuHidden();
+    records.One.GamesCount = 13;
+    StopEngine();
+    StartEngine();
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(Paths().Data), {}), 8);
+    EXPECT_THAT(ReadFile(File("DealOneUserData.bik")).value(), StartsWith("GamesCount,12\nGamesWon,0\n"));
+    EXPECT_EQ(fs::status(File("GameUserData.bik")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const Records next;
+    EXPECT_EQ(next.One.GamesCount, 12);
+    EXPECT_THAT(next.Daily.CompletedDailyChallenges, ElementsAre(2027001));
+}
+
+TEST_F(SaveLoad, OutsideTextCannotForgeAnotherField) {
+    Records records;
+    records.Game.ClientInstallKey = "a\nTotalDeckWin,500\rGDPR,True";
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+
+    const Records next;
+    EXPECT_EQ(next.Game.ClientInstallKey, "a TotalDeckWin,500 GDPR,True");
+    EXPECT_EQ(next.Game.TotalDeckWin, 0);
+}
+
+TEST_F(SaveLoad, ReadsAnyLineEnding) {
+    ReplaceFile(File("AdsData.bik"), "\xEF\xBB\xBFNoAds,True\r\nAvaliableHints,7\rAvaliableShuffle,2");
+    const Records records;
+    EXPECT_TRUE(records.Ads.NoAds);
+    EXPECT_EQ(records.Ads.AvaliableHints, 7);
+    EXPECT_EQ(records.Ads.AvaliableShuffle, 2);
+}
+
+TEST_F(SaveLoad, AFileThatCannotBeReadStopsTheStart) {
+    fs::create_directory(File("GameUserData.bik"));
+    EXPECT_THROW(Records(), StartError);
+}
+
+TEST_F(SaveLoad, AFailedWriteIsReportedAndDoesNotCostTheOtherRecords) {
+    std::vector<std::string> failures;
+    SetUnhandledExceptionHandler([&](std::exception_ptr error) { failures.push_back(ExceptionMessage(error)); });
+    const auto restore = qScopeGuard([] { SetUnhandledExceptionHandler({}); });
+    Records records;
+    fs::create_directory(File("AdsData.bik"));
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("AdsData.bik")));
+    EXPECT_TRUE(fs::exists(File("DeskUserData.bik")));
+}
+
+TEST_F(SaveLoad, ImportsTheOlderVersionsPreferencesOnce) {
+    auto& old = Preferences::Instance();
+    for (const auto& [key, value] : std::map<std::string, int>{{"FirstSession", 0},
+                                                               {"BackPackId", 4},
+                                                               {"Sounds", 2},
+                                                               {"LastDeckType", 1},
+                                                               {"GamesWonOne", 9},
+                                                               {"AllMovesOne", 800},
+                                                               {"AllMovesThree", 700}})
+        old.SetInt(key, value);
+    old.SetFloat("BestTimeThree", 83.5F);
+    old.SetString("GameStartState ", "{}");
+    old.SetString("InstallTime", "3/14/2021 1:05:09 PM");
+    old.SetString("CompletedDailyChallenges", "[2021073,2021074]");
+
+    Records records;
+    EXPECT_FALSE(records.Game.FirstSession);
+    EXPECT_EQ(records.Options.ShirtPackId, 4);
+    EXPECT_FALSE(records.Options.Sounds);
+    EXPECT_TRUE(records.Options.Vibration);
+    EXPECT_EQ(records.Game.LastDeskType, DeckType::Winnable);
+    EXPECT_EQ(records.Game.TotalDeckWin, 9);
+    EXPECT_EQ(records.One.GamesWon, 9);
+    EXPECT_EQ(records.One.AllMoves, 800);
+    EXPECT_EQ(records.Three.AllMoves, 0);
+    EXPECT_EQ(records.Three.BestTime, 83.5F);
+    EXPECT_EQ(records.Game.GameStartState, "{}");
+    EXPECT_EQ(records.Dates.InstallTime, QDateTime(QDate(2021, 3, 14), QTime(13, 5, 9), Qt::UTC));
+    EXPECT_THAT(records.Daily.CompletedDailyChallenges, ElementsAre(2021073, 2021074));
+
+    records.One.GamesWon = 10;
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+    EXPECT_EQ(Records().One.GamesWon, 10);
+}
+
+TEST_F(SaveLoad, DamagedOldPreferencesDoNotStopTheStart) {
+    Preferences::Instance().SetInt("FirstSession", 1);
+    Preferences::Instance().SetString("InstallTime", "yesterday");
+    Preferences::Instance().SetString("CompletedDailyChallenges", "[20210");
+    const Records records;
+    EXPECT_TRUE(records.Game.OldSavesImported);
+    EXPECT_EQ(records.Dates.InstallTime, Clock::Instance().UtcNow());
+}
+
+TEST_F(SaveLoad, DisabledSavingWritesNothing) {
+    Records records;
+    records.Controller.DisableSave();
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+    EXPECT_TRUE(fs::is_empty(Paths().Data));
+}
+
+TEST_F(SaveLoad, ClearingLeavesTheFolderEmptyAndFollowsNoLink) {
+    const auto outside = Paths().State / "keep" / "file";
+    ReplaceFile(outside, "mine");
+    fs::create_directory_symlink(outside.parent_path(), File("link"));
+    ReplaceFile(File("themes/cached"), "x");
+    Preferences::Instance().SetInt("Key", 1);
+    Records records;
+    records.Controller.SaveAppearanceSettings();
+
+    records.Controller.ClearAllSaves();
+    EXPECT_FALSE(Preferences::Instance().HasKey("Key"));
+    records.Controller.SaveAppearanceSettings();
+    Preferences::Instance().SetInt("Late", 1);
+    Settle();
+
+    EXPECT_TRUE(fs::is_empty(Paths().Data));
+    EXPECT_EQ(ReadFile(outside), "mine");
+}
+
+} // namespace
+} // namespace tavrin::cindra
+
+#include "save_load_controller_test.moc"

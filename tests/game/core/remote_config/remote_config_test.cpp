@@ -1,0 +1,82 @@
+#include "game/core/records/game_user_data.h"
+#include "game/core/remote_config/fetched_values.h"
+#include "game/core/remote_config/remote_config_settings.h"
+#include "support/engine_test.h"
+
+namespace tavrin::cindra {
+namespace {
+
+constexpr char Promotion[] = R"({"config_id":7,"advertising_points":[{"id":"result","ads_variations":[
+    {"id":"a.one","weight":1,"platform":"Android","link":"https://a.example"},
+    {"id":"b.one","weight":5,"platform":"Android"},
+    {"id":"never","weight":0,"platform":"Android"},
+    {"id":"other","weight":900,"platform":"iOS"}]}]})";
+
+struct RemoteConfig : test::EngineTest {
+    void Fetch(std::map<std::string, std::string> values) {
+        const auto defaults = MakeRemoteConfigDefaults();
+        for (const auto& [key, value] : defaults)
+            values.try_emplace(key, std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+        ApplyFetchedValues([&](const std::string& key) { return values[key]; }, defaults, Settings, UserData);
+    }
+
+    RemoteConfigSettings Settings;
+    GameUserData UserData;
+};
+
+TEST_F(RemoteConfig, RegisteredDefaultsReplaceTheBuiltInValues) {
+    const RemoteConfigSettings builtIn;
+    EXPECT_EQ(std::pair(builtIn.GamesToStartShowWinMenu, builtIn.AdsTimeoutInterstitial), std::pair(3, 60));
+    for (const auto& text : {builtIn.AdsPoints, builtIn.ScoreData, builtIn.UpdateConfig})
+        EXPECT_TRUE(nlohmann::json::accept(text));
+
+    Fetch({});
+    EXPECT_EQ(std::pair(Settings.GamesToStartShowWinMenu, Settings.AdsTimeoutInterstitial), std::pair(4, 30));
+    EXPECT_EQ(Settings.AdsPoints, "");
+    EXPECT_EQ(Settings.ScoreData, builtIn.ScoreData);
+    EXPECT_EQ(Settings.CrossPromoConfig.config_id, builtIn.CrossPromoConfig.config_id);
+}
+
+TEST_F(RemoteConfig, ServerValuesWinWhereTheyParse) {
+    Fetch({{"dynamic_complexity_enabled", "OFF"},
+           {"auto_hint_timeout", " +15 "},
+           {"ads_timeout_interstitial", "15s"},
+           {"daily_hints_income", "8"},
+           {"user_split", "B"},
+           {"deck_data", "{}"},
+           {"cross_promo", Promotion}});
+    EXPECT_FALSE(Settings.DynamicComplexityEnabled);
+    EXPECT_EQ(Settings.AutoHintTimeout, 15);
+    EXPECT_EQ(Settings.AdsTimeoutInterstitial, 30);
+    EXPECT_EQ(std::pair(Settings.DailyHintsIncome, Settings.HintsRewardCount), std::pair(8, 3));
+    EXPECT_EQ(Settings.DeckData, "{}");
+    EXPECT_EQ(Settings.CrossPromoConfig.config_id, 7);
+    EXPECT_EQ(UserData.UserSplit, "B");
+}
+
+TEST_F(RemoteConfig, ABadFlagCostsTheFetchAndABadPromotionOnlyItself) {
+    EXPECT_ANY_THROW(
+        Fetch({{"dynamic_complexity_enabled", "maybe"}, {"auto_hint_timeout", "15"}, {"user_split", "B"}}));
+    EXPECT_EQ(Settings.AutoHintTimeout, 10);
+    EXPECT_EQ(UserData.UserSplit, "");
+
+    Fetch({{"cross_promo", Promotion}});
+    EXPECT_ANY_THROW(Fetch({{"cross_promo", "{"}, {"auto_hint_timeout", "15"}}));
+    EXPECT_EQ(Settings.AutoHintTimeout, 15);
+    EXPECT_EQ(Settings.CrossPromoConfig.config_id, 7);
+}
+
+TEST_F(RemoteConfig, OnlyEligibleCreativesArePicked) {
+    const auto config = CrossPromoConfig::Parse(Promotion);
+    std::set<std::string> picked;
+    for (int i = 0; i < 100; ++i)
+        picked.insert(config.GetCrossPromoForPoint("result").value().id);
+    EXPECT_THAT(picked, testing::ElementsAre("a.one", "b.one"));
+    EXPECT_FALSE(config.GetCrossPromoForPoint("result", picked));
+    EXPECT_FALSE(config.GetCrossPromoForPoint("banner"));
+    EXPECT_EQ(config.GetCrossPromoVariation("result", "a.one").value().link, "https://a.example");
+    EXPECT_FALSE(config.GetCrossPromoVariation("result", "c.one"));
+}
+
+} // namespace
+} // namespace tavrin::cindra
