@@ -5,8 +5,14 @@
 namespace tavrin {
 
 Scenes::~Scenes() {
+    Clear();
+}
+
+void Scenes::Clear() {
     while (!m_Loaded.empty())
         m_Loaded.pop_back();
+    m_Application.Clear();
+    m_Root.Clear();
 }
 
 void Scenes::Register(std::string name, Installer installer) {

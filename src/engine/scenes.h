@@ -31,6 +31,9 @@ public:
     Task<> LoadAsync(std::string name);
     Task<> UnloadAsync(std::string name);
 
+    /// Destroys the scenes, newest first, then what the application's container owns, then what the root owns.
+    void Clear();
+
 signals:
     void OnSceneLoaded(const std::string& name);
     void OnSceneUnloaded(const std::string& name);

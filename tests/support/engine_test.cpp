@@ -68,9 +68,11 @@ void EngineTest::StartEngine() {
                      [this](const QUrl& url) { OpenedUrls.push_back(url.toString().toStdString()); });
 }
 
-void EngineTest::StopEngine() {
+void EngineTest::StopEngine(const std::function<void()>& afterQuit) {
     Lifecycle::Instance().Quit();
     RunMainLoop();
+    if (afterQuit)
+        afterQuit();
     m_Date = Clock::Instance().UtcNow();
     m_Engine.reset();
     RunMainLoop();

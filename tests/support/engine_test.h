@@ -101,8 +101,8 @@ public:
     /// The entries that a stand-in has written to its journal.
     std::vector<nlohmann::ordered_json> ReadJournal(std::string_view name);
 
-    /// Quits as closing the window does, and destroys the engine.
-    void StopEngine();
+    /// Quits as closing the window does, calls `afterQuit`, and destroys the engine.
+    void StopEngine(const std::function<void()>& afterQuit = {});
 
     /// Starts a new engine on the same folders, at the date on which the last one stopped.
     void StartEngine();

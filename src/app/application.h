@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/core/environment/env_conf.h"
+
+namespace tavrin::cindra {
+
+/// One run of the game on the running engine: composes it, opens the first scene, and takes it all down again.
+class Application {
+public:
+    /// Raises `StartError` for options or settings that cannot be used.
+    explicit Application(const Options& options);
+    ~Application();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void Start();
+
+private:
+    pelk::EnvConf::Scope m_Environment;
+    std::string m_FirstScene;
+};
+
+} // namespace tavrin::cindra

@@ -1,0 +1,41 @@
+#include "engine/start_error.h"
+#include "playthrough/support/playthrough.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using Launching = test::Playthrough;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Launching, EveryRunBeginsWithThePreloader) {
+    for (int run = 0; run < 2; ++run) {
+        Launch();
+        EXPECT_TRUE(IsShown("preloader"));
+        Screenshot("preloader");
+        Close();
+    }
+}
+
+TEST_F(Launching, AnUnknownSceneIsRefusedWithTheKnownOnes) {
+    Options.Scene = "Nowhere";
+    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<StartError>(HasSubstr("Preloader")));
+}
+
+TEST(CommandLine, TakesValuesInBothForms) {
+    const std::string arguments[] = {"--device", "tablet", "--environment=Dev", "--server-url", "http://a/?b=c"};
+    const auto options = Options::Parse(arguments);
+    EXPECT_EQ(options.Screen.Width, 1536);
+    EXPECT_EQ(options.Environment, "Dev");
+    EXPECT_EQ(options.ServerUrl, "http://a/?b=c");
+}
+
+TEST(CommandLine, NamesTheOptionThatIsWrong) {
+    const std::vector<std::string> cases[] = {
+        {"--fast"}, {"--device"}, {"--device", "watch"}, {"--environment", "prod"}, {"--server-url", "file:///x"}};
+    for (const auto& arguments : cases)
+        EXPECT_THAT([&] { Options::Parse(arguments); }, ThrowsMessage<StartError>(HasSubstr(arguments[0])));
+}
+
+} // namespace
+} // namespace tavrin::cindra

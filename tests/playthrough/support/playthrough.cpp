@@ -1,0 +1,40 @@
+#include "playthrough/support/playthrough.h"
+
+#include "app/application.h"
+#include "app/installers.h"
+
+namespace tavrin::test {
+
+Playthrough::Playthrough() = default;
+
+Playthrough::~Playthrough() {
+    if (m_Application)
+        Close();
+}
+
+void Playthrough::Launch() {
+    if (!Scenes::Exists())
+        StartEngine();
+    m_Application = std::make_unique<cindra::Application>(Options);
+    m_Application->Start();
+}
+
+void Playthrough::LaunchToGame() {
+    Launch();
+    const auto& scenes = Scenes::Instance();
+    StepUntil([&] { return scenes.IsLoaded(cindra::GameSceneName) && !scenes.IsLoaded(cindra::PreloaderSceneName); });
+}
+
+void Playthrough::Close() {
+    StopEngine([this] { m_Application.reset(); });
+}
+
+Container& Playthrough::InnermostContainer() {
+    auto& scenes = Scenes::Instance();
+    for (const auto& name : {std::string(cindra::GameSceneName), Options.Scene})
+        if (Scene* scene = scenes.Find(name))
+            return scene->GetContainer();
+    return scenes.Application();
+}
+
+} // namespace tavrin::test

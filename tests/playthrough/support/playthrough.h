@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/scenes.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace tavrin::cindra {
+class Application;
+}
+
+namespace tavrin::test {
+
+/// The real composition of the game, played through the engine's test controls.
+class Playthrough : public EngineTest {
+public:
+    Playthrough();
+    ~Playthrough() override;
+
+    /// Opens the first scene, on a new engine if the last run was closed. No time passes.
+    void Launch();
+
+    /// Launches and steps until the game scene has replaced the preloader.
+    void LaunchToGame();
+
+    /// Quits as closing the window does.
+    void Close();
+
+    /// An object of the running game, by the type it is bound under.
+    template <class T>
+    T& Get() {
+        return InnermostContainer().Resolve<T>();
+    }
+
+    /// Of the next launch. The server refuses connections unless a test names one.
+    cindra::Options Options{.ServerUrl = RefusingUrl};
+
+private:
+    Container& InnermostContainer();
+
+    std::unique_ptr<cindra::Application> m_Application;
+};
+
+} // namespace tavrin::test
