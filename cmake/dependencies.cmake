@@ -7,7 +7,7 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-find_package(benchmark REQUIRED)
+find_package(benchmark QUIET)
 
 if(CINDRA_TESTS)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
