@@ -1,0 +1,51 @@
+#include "deals_fixture.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+using DealFiles = DealsTest;
+
+TEST_F(DealFiles, CardsHaveTheNumbersOfTheFileFormat) {
+    const DeckConfig deck{5, {ToCardConfig(CardType::CA), ToCardConfig(CardType::DQ), ToCardConfig(CardType::HA)}};
+    EXPECT_EQ(SerializeDecks({&deck, 1}), "\x0A\x0E\x08\x05\x12\x00\x12\x04\x08\x0B\x10\x01\x12\x02\x10\x02"s);
+    EXPECT_EQ(ToCardType({CardConfigValue::Two, static_cast<CardConfigSuit>(7)}), CardType::H2);
+}
+
+TEST_F(DealFiles, ALevelMapAnswersOnlyForWhatItLists) {
+    protocol::PlayerLevels map = ToPlayerLevels(std::vector<LevelData>{{0, {7, 8}}, {1, {}}});
+    map.set_version(3);
+    (*map.mutable_decks())[2].add_deckids((1LL << 32) + 5);
+    Levels levels("Levels");
+    ASSERT_TRUE(levels.Load(proto::ToByteArray(map)));
+    EXPECT_FALSE(levels.Load(""));
+
+    EXPECT_EQ(levels.Serialize(), proto::ToByteArray(map));
+    EXPECT_EQ(levels.GetDeckId(0, 1), 8);
+    EXPECT_EQ(levels.GetDeckId(2), 5);
+    EXPECT_EQ(levels.ValidateIndex(0, 1), 1);
+    EXPECT_EQ(levels.ValidateIndex(0, 2), 0);
+    for (const auto& [level, index] : {std::pair(10, 0), std::pair(1, 0), std::pair(0, 2)})
+        EXPECT_EQ(levels.GetDeckId(level, index), NoDeckId);
+    EXPECT_THAT(Warnings(), ElementsAre("No PlayerLevels in data", "Levels does`t contain level = 10",
+                                        "1 list is empty!", "2 is no valid current max index = 1"));
+}
+
+TEST_F(DealFiles, AnIdOutsideADeckSetGivesOneOfItsDeals) {
+    Decks decks("GlobalDeck");
+    ASSERT_TRUE(decks.Load(DeckSetBytes(50, 3)));
+    EXPECT_EQ(decks.GetDeskConfig(2).Id, 52);
+    for (const int id : {3, -1})
+        EXPECT_THAT(decks.GetDeskConfig(id).Id, testing::AnyOf(50, 51, 52));
+    EXPECT_THAT(Warnings(), ElementsAre("Desk id no exist 3", "Desk id no exist -1"));
+}
+
+TEST_F(DealFiles, ADailyPackHasADealForEachDay) {
+    EXPECT_EQ(DecksData::ReadYear(2028).Decks.size(), 366u);
+    EXPECT_THROW(DecksData::ReadYear(deal_files::LastDailyYear + 1), FileError);
+}
+
+} // namespace
+} // namespace tavrin::cindra
