@@ -21,7 +21,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RemoteConfigDecksData, ConfigId,
 RemoteConfigDecksData RemoteConfigDecksData::BuiltIn(std::string_view host) {
     while (host.ends_with('/'))
         host.remove_suffix(1);
-    const auto link = [host](std::string_view file) { return host.empty() ? "" : fmt::format("{}/game/{}", host, file); };
+    const auto link = [host](std::string_view file) {
+        return host.empty() ? "" : fmt::format("{}/game/{}", host, file);
+    };
     return {.ConfigId = "1",
             .LevelsDeck = {false, link(deal_files::FixedLevels)},
             .WinnableDeck = {true, link(deal_files::WinnableDecks)},

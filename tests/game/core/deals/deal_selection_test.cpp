@@ -38,7 +38,8 @@ public:
 
 TEST_F(DealSelection, ANewPlayerWalksTheSimpleLevelsInOrder) {
     Begin();
-    EXPECT_THAT((std::array{Finish(true), Finish(false), Finish(true), Finish(true)}), ElementsAre(1010, 1011, 1012, 1010));
+    EXPECT_THAT((std::array{Finish(true), Finish(false), Finish(true), Finish(true)}),
+                ElementsAre(1010, 1011, 1012, 1010));
     EXPECT_EQ(Desk.PlayerLevel, 3);
     EXPECT_EQ(Game.CurrentCurve, CurrentCurve::Simple);
     EXPECT_EQ(Game.LastGameDataWrapper, R"({"LastGames":[true,false,true,true]})");

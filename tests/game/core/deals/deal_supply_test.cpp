@@ -53,7 +53,8 @@ TEST_F(DealSupply, AFirstStartWithoutAServerPlaysTheBuiltInSets) {
 TEST_F(DealSupply, ABadDownloadChangesNothingAndIsTriedAgain) {
     auto repeatedCard = ParseDecks(DeckSetBytes(3000, 2));
     repeatedCard[1].Cards[0] = repeatedCard[1].Cards[1];
-    const test::Reply replies[] = {{404, DeckSetBytes(3000, 1)}, {200, ""}, {200, "<html>"}, {200, SerializeDecks(repeatedCard)}};
+    const test::Reply replies[] = {
+        {404, DeckSetBytes(3000, 1)}, {200, ""}, {200, "<html>"}, {200, SerializeDecks(repeatedCard)}};
     const std::string path = PathOf(deal_files::WinnableDecks);
 
     StoreSmallSets();

@@ -37,10 +37,10 @@ TEST(GameState, AllowsOnlyTheMovesOfKlondike) {
         CardsContainer Target;
         bool IsLegal;
     } cases[] = {
-        {"H2", Home0, true},   {"H2", Home1, false},   {"H2", Home2, false},   {"SA", Home3, true},
-        {"HA", Home2, true},   {"HA", Place1, true},   {"C3", Place2, true},   {"C3", Place3, false},
-        {"C2", Place2, false}, {"SK", Place6, true},   {"C8", Place6, false},  {"#D7", Place5, false},
-        {"#S6", Waste, true},  {"#S5", Waste, false},  {"SA", Stock, false},   {"SK", Unknown, false},
+        {"H2", Home0, true},   {"H2", Home1, false},  {"H2", Home2, false},  {"SA", Home3, true},
+        {"HA", Home2, true},   {"HA", Place1, true},  {"C3", Place2, true},  {"C3", Place3, false},
+        {"C2", Place2, false}, {"SK", Place6, true},  {"C8", Place6, false}, {"#D7", Place5, false},
+        {"#S6", Waste, true},  {"#S5", Waste, false}, {"SA", Stock, false},  {"SK", Unknown, false},
     };
     for (const auto& [card, target, isLegal] : cases) {
         EXPECT_EQ(state.CanMakeMove(Card(card), target), isLegal) << card << " to " << ToString(target);
@@ -107,7 +107,8 @@ TEST(GameState, ShuffleKeepsOpenCardsAndTopsUpAShortStock) {
         Piles Before;
         std::size_t StockAfter;
     } cases[] = {
-        {{{Place1, "#H2 SK"}, {Place2, "#H3 #H4 CK"}, {Place3, "#H5 #H6 #H7 DK"}, {Place4, "#H8 #H9 #H10 #HJ HK SQ"}}, 3},
+        {{{Place1, "#H2 SK"}, {Place2, "#H3 #H4 CK"}, {Place3, "#H5 #H6 #H7 DK"}, {Place4, "#H8 #H9 #H10 #HJ HK SQ"}},
+         3},
         {{{Place1, "#H2 SK"}, {Place2, "#H3 CK"}, {Place3, "#H4 DK"}, {Place4, "#H5 HK"}, {Place5, "#H6 SQ"}}, 1},
         {{{Stock, "C2 C3"}, {Waste, "C4 C5"}, {Home0, "HA"}, {Place1, "#H2 #H3 #H4 SK"}, {Place2, "DK"}}, 4},
     };

@@ -1,6 +1,5 @@
-#include "game/core/rules/saved_form.h"
-
 #include "game/core/rules/hint_manager.h"
+#include "game/core/rules/saved_form.h"
 #include "positions.h"
 
 namespace tavrin::cindra::hint::test {
@@ -17,16 +16,17 @@ TEST(SavedForm, WritesTheStoredFormat) {
     const std::string ace = R"({"CardType":0,"IsFaceDown":false,"IsPlayable":true})";
     const std::string two = R"({"CardType":1,"IsFaceDown":true,"IsPlayable":false})";
     EXPECT_EQ(ToJson(state),
-              R"({"CardsLocation":{"Stock":[],"Waste":[],"Home0":[],"Home1":[],"Home2":[],"Home3":[],"Place0":[)" + two +
-                  "," + ace + R"(],"Place1":[],"Place2":[],"Place3":[],"Place4":[],"Place5":[],"Place6":[]},)" +
+              R"({"CardsLocation":{"Stock":[],"Waste":[],"Home0":[],"Home1":[],"Home2":[],"Home3":[],"Place0":[)" +
+                  two + "," + ace + R"(],"Place1":[],"Place2":[],"Place3":[],"Place4":[],"Place5":[],"Place6":[]},)" +
                   R"("ClickCardsStep":3,"IsGameComplete":false,"IsAutoWinPossible":false,"PlayingCards":[)" + ace +
                   R"(],"DeckPossibleCards":[],"NextStackCard":null})");
 
     const std::vector moves{HintManager::GetValidMoves(state, false).front(), state.GetTurnStockMove()};
     const std::string json = ToJson(moves);
-    EXPECT_EQ(json, R"([{"PreviousCard":)" + two + R"(,"ActionCardContainerKey":5,"ActionCard":)" + ace +
-                        R"(,"Target":1,"Priority":6},)" +
-                        R"({"PreviousCard":null,"ActionCardContainerKey":0,"ActionCard":null,"Target":12,"Priority":0}])");
+    EXPECT_EQ(json,
+              R"([{"PreviousCard":)" + two + R"(,"ActionCardContainerKey":5,"ActionCard":)" + ace +
+                  R"(,"Target":1,"Priority":6},)" +
+                  R"({"PreviousCard":null,"ActionCardContainerKey":0,"ActionCard":null,"Target":12,"Priority":0}])");
     EXPECT_EQ(ToJson(ReadMoves(json)), json);
 }
 
