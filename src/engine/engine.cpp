@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/app_info.h"
 #include "engine/quit_signals.h"
 
 #include <QDesktopServices>
@@ -17,6 +18,7 @@ void Engine::PrepareProcess() {
     // The threaded loop would drive QML's animations from a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QGuiApplication::setApplicationVersion(QString::fromStdString(app_info::Version()));
 }
 
 int Engine::Run() {
