@@ -9,12 +9,27 @@ Item {
     required property Audio audio
     readonly property bool hasDevice: devices.audioOutputs.length > 0
     readonly property var effects: new Map()
+    readonly property var playingAudios: new Set()
 
     function effectFor(sound) {
         const key = sound.toString();
         if (!effects.has(key))
             effects.set(key, effect.createObject(root, { source: sound }));
         return effects.get(key);
+    }
+
+    // A clip that is still sounding plays again on a temporary player, so that it is not cut off.
+    function voiceFor(sound) {
+        const main = effectFor(sound);
+        if (!main.playing)
+            return main;
+        const temporary = effect.createObject(root, { source: sound });
+        playingAudios.add(temporary);
+        temporary.playingChanged.connect(() => {
+            if (!temporary.playing && playingAudios.delete(temporary))
+                temporary.destroy();
+        });
+        return temporary;
     }
 
     function preload() {
@@ -41,9 +56,14 @@ Item {
         }
 
         function onSoundPlayed(sound, volume) {
-            const voice = root.effectFor(sound);
+            const voice = root.voiceFor(sound);
             voice.volume = volume;
             voice.play();
+        }
+
+        function onSoundsStopped() {
+            root.effects.forEach(voice => voice.stop());
+            Array.from(root.playingAudios).forEach(voice => voice.stop());
         }
     }
 

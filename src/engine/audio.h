@@ -30,6 +30,7 @@ public:
     /// Decodes a WAV file ahead of its first use, so that it sounds without a delay.
     void Preload(const std::filesystem::path& file);
     void PlaySound(const std::filesystem::path& file, qreal volume = 1);
+    void StopSounds() { emit soundsStopped(); }
 
     void PlayMusic(const std::filesystem::path& file);
     void StopMusic();
@@ -41,6 +42,7 @@ public:
 
 signals:
     void soundPlayed(const QUrl& sound, qreal volume);
+    void soundsStopped();
     void changed();
     void preloadedChanged();
 

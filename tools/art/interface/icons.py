@@ -111,6 +111,7 @@ ICONS = {
     # Settings
     "bell": line("M4 17c1.5-1.5 2-3.3 2-7.5a6 6 0 0 1 12 0c0 4.2 .5 6 2 7.5ZM10 20.6a3 3 0 0 0 4 0"),
     "music": ring(6.3, 17.8, 2.9) + ring(17, 15.8, 2.9) + line("M9.2 17.8V5.5l10.7-2.3v12.6M9.2 9.7l10.7-2.3"),
+    "vibration": box(7.5, 3, 9, 18) + line("M11 17.8h2M4 8l-1.5 2L4 12l-1.5 2L4 16M20 8l1.5 2L20 12l1.5 2L20 16"),
     "no_ads": DISC + line("M5.5 5.5l13 13"),
     "settings": line(GEAR) + ring(12, 12, 3),
     "sound": SPEAKER + line("M15.2 9a4.3 4.3 0 0 1 0 6M18.2 6a8.5 8.5 0 0 1 0 12"),

@@ -4,8 +4,8 @@
 
 namespace tavrin::cindra {
 
-ShortMessagePopup::ShortMessagePopup(QObject& owner, std::string_view viewType)
-    : QObject(&owner), m_View(Layer::Toasts, viewType, this) {}
+ShortMessagePopup::ShortMessagePopup(QObject& owner, std::string_view viewType, QVariantMap properties)
+    : QObject(&owner), m_View(Layer::Toasts, viewType, this, std::move(properties)) {}
 
 void ShortMessagePopup::Show(std::string_view text, bool autoDestroy, Seconds delay) {
     constexpr auto DefaultDelay = 5s;

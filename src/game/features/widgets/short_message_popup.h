@@ -17,7 +17,8 @@ class ShortMessagePopup : public QObject {
 
 public:
     /// The root of the template `viewType` is a `ShortMessage`, which calls `Destroy` when it has faded.
-    explicit ShortMessagePopup(QObject& owner, std::string_view viewType = "Cindra.Widgets/ShortMessage");
+    explicit ShortMessagePopup(QObject& owner, std::string_view viewType = "Cindra.Widgets/ShortMessage",
+                               QVariantMap properties = {});
 
     /// An empty text keeps the template's. `delay` is real time; five seconds are added to one that is not positive.
     void Show(std::string_view text = {}, bool autoDestroy = true, Seconds delay = 0s);
