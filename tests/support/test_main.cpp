@@ -6,9 +6,9 @@
 
 #include <csignal>
 
-// The font library keeps its configuration for the life of the process.
+// The font library never frees its configuration, nor Qt's software renderer the textures of a closed window.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
 }
 
 extern "C" const char* __lsan_default_options() {
