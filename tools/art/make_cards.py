@@ -28,6 +28,7 @@ def main():
         write(SERVED_ART / f"backs/cardback_{name}.svg", back)
     for name, well in table.wells().items():
         write(ART / f"table/well_{name}.svg", well)
+    svg.write(ART / "table/win_lines.svg", table.WIN_LINES_SIZE, table.WIN_LINES_SIZE, table.win_lines())
     table.shadow().save(ART / "table/card_shadow.png", optimize=True)
 
 

@@ -1,4 +1,4 @@
-"""What lies under the cards: the wells of empty piles and the shadow of a lifted card."""
+"""What lies under the cards: the wells of empty piles, the shadow of a card and the rays of a win."""
 
 from PIL import Image, ImageDraw, ImageFilter
 
@@ -8,6 +8,7 @@ from .card import HEIGHT, MIDDLE, RADIUS, WIDTH, centred, inset, lettering
 from .shape import drawn
 
 SHADOW_MARGIN = 30
+WIN_LINES_SIZE = 600
 
 
 def _well(*mark):
@@ -50,3 +51,15 @@ def shadow():
     picture = Image.new("RGBA", size)
     picture.putalpha(opacity.filter(ImageFilter.GaussianBlur(SHADOW_MARGIN / 3)))
     return picture
+
+
+def win_lines():
+    radius, rays = WIN_LINES_SIZE / 2, 16
+    gold = "#ffd766"
+
+    def ray(degrees):
+        tips = [svg.polar(radius, degrees + side * 90 / rays, radius, radius) for side in (-1, 1)]
+        return svg.polygon([(radius, radius), *tips], "url(#ray)")
+
+    stops = (0.12, gold, 0), (0.5, gold, 0.42), (0.98, gold, 0)
+    return [svg.defs(svg.radial_gradient("ray", radius, radius, radius, *stops)), [ray(360 * i / rays) for i in range(rays)]]

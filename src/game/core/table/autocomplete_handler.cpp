@@ -1,0 +1,63 @@
+#include "game/core/table/autocomplete_handler.h"
+
+#include "engine/wait.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/card.h"
+#include "game/core/views/table_view.h"
+
+namespace tavrin::cindra {
+
+AutocompleteHandler::AutocompleteHandler(SolitaireLogic& logic, TableView& table, GameUserData& gameUserData)
+    : m_Logic(logic), m_Table(table), m_GameUserData(gameUserData) {
+    // The deal may be declared won from elsewhere.
+    connect(&logic, &ICardGameCore::OnGameFinish, this, [this] {
+        m_Routine.Stop();
+        m_BlockingScreen.SetVisible(false);
+    });
+}
+
+void AutocompleteHandler::AutoComplete() {
+    if (!m_Logic.AcceptsInput() || m_Routine.IsRunning())
+        return;
+    m_Logic.SaveGame();
+    m_BlockingScreen.SetVisible(true);
+    m_Routine = PlayMoves();
+}
+
+Task<> AutocompleteHandler::PlayMoves() {
+    std::optional<hint::Move> lastMove;
+    while (!m_Logic.IsGameComplete()) {
+        // Set before every move, since losing the focus clears it.
+        m_GameUserData.AutoComplete = true;
+        co_await NextFrame();
+        if (m_Logic.IsNoHints()) {
+            End();
+            m_Logic.Hint();
+            co_return;
+        }
+        if (lastMove && IsDeckContainer(lastMove->Target))
+            lastMove.reset();
+        co_await NextFrame();
+
+        lastMove = m_Logic.GetMove(0, lastMove).value_or(m_Logic.PossibleMoves().front());
+        Play(*lastMove);
+        co_await WaitForSignal(&m_Logic, &SolitaireLogic::OnCardMoved);
+    }
+    End();
+    m_Logic.CheatWining();
+}
+
+void AutocompleteHandler::Play(const hint::Move& move) {
+    if (IsDeckContainer(move.Target))
+        m_Logic.TurnStock();
+    else
+        m_Table.GetCard(move.ActionCard->CardType).Touch().Click();
+}
+
+void AutocompleteHandler::End() {
+    m_GameUserData.AutoComplete = false;
+    m_BlockingScreen.SetVisible(false);
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/clock.h"
+
+#include <QQmlEngine>
+
+namespace tavrin::cindra {
+
+/// Minutes and seconds, as in "62:05".
+QString FormatGameTime(float seconds);
+
+/// The time played in the current deal.
+class GameTimeController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(QString timerText READ TimerText NOTIFY changed)
+
+public:
+    GameTimeController();
+
+    bool IsRunning() const { return m_IsRunning; }
+    float RoundTime() const { return static_cast<float>(m_RoundTime.count()); }
+    QString TimerText() const { return m_TimerText; }
+
+    /// `action` runs once whenever play has entered a new period, however many a long frame has skipped.
+    void AddPeriodecalStepAction(std::function<void()> action, Seconds periodicity);
+
+    void PauseTime() { m_IsRunning = false; }
+    void StopTime() { PauseTime(); }
+    void ResumeTime() { m_IsRunning = true; }
+    void Step() { ResumeTime(); }
+    /// Leaves a timer stopped that has not started yet.
+    void UnPause() { m_IsRunning = m_IsRunning || m_RoundTime != 0s; }
+    void Reset();
+    /// The periods that lie in `time` count as announced.
+    void SetRoundTime(Seconds time);
+
+signals:
+    void changed();
+
+private:
+    void Update();
+    void ShowTime();
+    double StepTimePeriodsCount() const;
+
+    bool m_IsRunning = false;
+    Seconds m_RoundTime{};
+    Seconds m_StepActionPeriodicity = 10s;
+    double m_LastStepTimePeriod = 0;
+    std::function<void()> m_PeriodecalStepAction;
+    QString m_TimerText = FormatGameTime(0);
+};
+
+} // namespace tavrin::cindra

@@ -1,0 +1,72 @@
+import QtQuick
+import Cindra.Engine
+import Cindra.Ui
+import Cindra.Views
+
+// Everything here is a function of the model's time, in seconds. The wheel turns away from the foundations' side.
+Item {
+    id: root
+
+    required property CardAnimController model
+    readonly property real time: model.time
+    readonly property real hand: model.leftHanded ? -1 : 1
+    readonly property point centre: Qt.point(width / 2, model.area.y + model.area.height * 0.55)
+    readonly property real radius: Math.min(width, model.area.height) * 0.5 - model.cardSize.height * 0.56
+    readonly property real presence: Math.min(phase(0.1, 0.5), 1 - phase(model.duration - 0.55, 0.5))
+
+    // From 0 to 1 over `length` seconds from `start`.
+    function phase(start, length) {
+        return Math.max(0, Math.min(1, (time - start) / length))
+    }
+
+    function overshoot(share) {
+        return 1 + 2.7 * Math.pow(share - 1, 3) + 1.7 * Math.pow(share - 1, 2)
+    }
+
+    objectName: "winAnimation"
+    anchors.fill: parent
+    Component.onCompleted: confetti.burst()
+
+    InputBlocker {}
+    BackHandler {}
+    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.7 * root.presence }
+
+    Picture {
+        objectName: "winLines"
+        x: root.centre.x - width / 2
+        y: root.centre.y - height / 2
+        width: root.radius * 4.4
+        height: width
+        path: "art/table/win_lines.svg"
+        rotation: -root.hand * root.time * 9
+        opacity: Math.min(root.phase(0.4, 0.8), root.presence)
+    }
+
+    Item {
+        Repeater {
+            model: root.model.cards
+
+            WinCard { show: root }
+        }
+    }
+
+    Column {
+        x: root.centre.x - width / 2
+        y: root.centre.y - height / 2
+        scale: root.overshoot(root.phase(0.6, 0.5)) * root.radius / 160
+        opacity: root.presence
+
+        HeadlineText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("You won!"); color: Theme.chalk }
+        HeadlineText {
+            objectName: "iq"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.model.iqText
+            color: Theme.gold
+            font.pixelSize: Theme.headlineSize * 2.75
+            scale: 1 + 0.2 * Math.sin(Math.PI * root.phase(4, 0.3))
+        }
+        BodyText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Your IQ score"); color: Theme.goldSoft; font.weight: Font.Bold }
+    }
+
+    Confetti { id: confetti; anchors.fill: parent; count: 120; duration: root.model.duration * 1000 }
+}
