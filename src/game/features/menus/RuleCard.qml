@@ -44,7 +44,7 @@ Panel {
             spacing: 4
 
             TitleText { width: parent.width; text: root.title }
-            BodyText { width: parent.width; text: root.text; color: Theme.inkSoft }
+            BodyText { width: parent.width; text: root.text; color: Theme.inkSoft; lineHeight: 1.1 }
         }
     }
 }

@@ -48,11 +48,10 @@ MenuPage {
     MenuGroup {
         title: qsTr("Game")
 
-        ToggleControl {
+        ToggleRow {
             objectName: "drawThree"
             text: qsTr("Draw 3 cards")
-            iconWhenOn: "draw_three"
-            iconWhenOff: "draw_one"
+            iconName: "draw_three"
             checked: root.model.dealThree
             onToggled: root.model.dealThree = checked
         }

@@ -1,0 +1,65 @@
+import QtQuick
+import Cindra.Engine
+import Cindra.Ui
+import Cindra.Table
+import Cindra.Menus
+import Cindra.Hud
+
+Item {
+    id: root
+
+    required property SolitaireUiController ui
+    required property GameTimeController timer
+    required property SettingsController settings
+
+    component Counter: Item {
+        property alias label: caption.text
+        property alias text: figure.text
+        readonly property real textRight: caption.x + caption.width
+
+        width: 92
+        height: 44
+
+        CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 2; color: Theme.chalkSoft }
+        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: -1 } color: Theme.chalk }
+    }
+
+    y: Display.safeTop
+    width: parent.width
+    height: Theme.rowHeight
+
+    // Keeps the figures legible on every background.
+    Rectangle {
+        y: -root.y
+        width: parent.width
+        height: root.y + root.height + Theme.spaceSmall
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.scrim, 0.5) }
+            GradientStop { position: 0.6; color: Qt.alpha(Theme.scrim, 0.3) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
+        }
+    }
+    CornerButton { anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } model: root.ui.trophy }
+    CornerButton { anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter } model: root.ui.league }
+    Row {
+        anchors.centerIn: parent
+
+        Counter {
+            id: score
+            objectName: "score"
+            visible: root.settings.showScore
+            label: qsTr("Score")
+            text: root.ui.score.text
+
+            Badge {
+                objectName: "multiplier"
+                x: score.textRight + 4
+                y: 1
+                visible: root.ui.multiplierShown
+                text: root.ui.multiplierText
+            }
+        }
+        Counter { objectName: "time"; visible: root.settings.showTurns; label: qsTr("Time"); text: root.timer.timerText }
+        Counter { objectName: "moves"; visible: root.settings.showTurns; label: qsTr("Moves"); text: root.ui.turnsText }
+    }
+}
