@@ -5,12 +5,14 @@
 
 namespace tavrin::cindra {
 
-CardsContainerController::CardsContainerController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize,
-                                                   const QString& well)
+CardsContainerController::CardsContainerController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize)
     : m_Container(container) {
     setObjectName(ToQString(ToString(container)));
     setSize(cardSize);
     setParentItem(&table);
+}
+
+void CardsContainerController::CreateLooks(const QString& well) {
     m_Well = View(*this, "Cindra.Views/PileWell", nullptr, {{"kind", well}});
     m_Hint = View(*this, "Cindra.Views/HintGlow", this);
 }

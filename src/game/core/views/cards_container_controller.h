@@ -50,8 +50,11 @@ signals:
     void OnMoved();
 
 protected:
-    /// `well` names the picture of the empty pile, if it has one.
-    CardsContainerController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize, const QString& well);
+    CardsContainerController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize);
+
+    /// `well` names the picture of the empty pile, if it has one. QML keeps the type that it first sees of an object,
+    /// so this is for the derived constructor to call.
+    void CreateLooks(const QString& well);
 
     void Adopt(std::vector<Card*> cards, const hint::Pile& cardsInfo, bool animate, Seconds flipDelay);
     bool HasGrown() const { return m_Cards.size() > m_LastCardsCount; }

@@ -6,7 +6,8 @@ namespace tavrin::cindra {
 
 HomeController::HomeController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize,
                                const GameUserData& gameUserData)
-    : CardsContainerController(container, table, cardSize, "ace"), m_GameUserData(gameUserData) {
+    : CardsContainerController(container, table, cardSize), m_GameUserData(gameUserData) {
+    CreateLooks("ace");
     connect(this, &HomeController::OnMoved, this, &HomeController::PlayEffect);
 }
 

@@ -6,7 +6,8 @@
 namespace tavrin::cindra {
 
 PlaceController::PlaceController(hint::CardsContainer container, QQuickItem& table, const TableLayout& layout)
-    : CardsContainerController(container, table, layout.CardSize, "king"), m_Layout(layout) {
+    : CardsContainerController(container, table, layout.CardSize), m_Layout(layout) {
+    CreateLooks("king");
     setHeight(layout.Area.bottom() - layout.ColumnsTop);
 }
 

@@ -12,7 +12,9 @@ class StockController : public CardsContainerController {
 
 public:
     StockController(QQuickItem& table, QSizeF cardSize)
-        : CardsContainerController(hint::CardsContainer::Stock, table, cardSize, "recycle") {}
+        : CardsContainerController(hint::CardsContainer::Stock, table, cardSize) {
+        CreateLooks("recycle");
+    }
 
     Q_INVOKABLE void Click() { emit OnClick(); }
 

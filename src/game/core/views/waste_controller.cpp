@@ -5,8 +5,10 @@
 namespace tavrin::cindra {
 
 WasteController::WasteController(QQuickItem& table, const TableLayout& layout)
-    : CardsContainerController(hint::CardsContainer::Waste, table, layout.CardSize, {}),
-      m_SideOffset(layout.SideOffset) {}
+    : CardsContainerController(hint::CardsContainer::Waste, table, layout.CardSize),
+      m_SideOffset(layout.SideOffset) {
+    CreateLooks({});
+}
 
 std::optional<int> WasteController::PlaceInFan(const Card& card) const {
     const auto found = std::find(Cards().rbegin(), Cards().rend(), &card);
