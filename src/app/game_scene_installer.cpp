@@ -1,8 +1,77 @@
 #include "app/installers.h"
+#include "app/pending/pending_ads_policy.h"
+#include "app/pending/pending_daily_challenges.h"
+#include "app/pending/pending_help_desk.h"
+#include "app/pending/pending_league.h"
+#include "app/pending/pending_screens.h"
+#include "app/pending/pending_sound.h"
+#include "app/pending/pending_streak.h"
+#include "app/pending/pending_themes.h"
+#include "app/pending/pending_vibration.h"
 #include "engine/scenes.h"
+#include "game/core/deals/deck_data_manager.h"
+#include "game/core/table/autocomplete_handler.h"
+#include "game/core/table/game_time_controller.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/table/statistic_controller.h"
+#include "game/core/table/table_ports.h"
+#include "game/core/table/table_records.h"
+#include "game/core/views/card_anim_controller.h"
+#include "game/core/views/exit_controller.h"
+#include "game/core/views/game_background_view.h"
+#include "game/core/views/move_sound_controller.h"
+#include "game/core/views/table_view.h"
 
 namespace tavrin::cindra {
+namespace {
 
-void InstallGameScene(Scene&) {}
+/// Adds a `T` to the scene, where it also serves each of the contracts.
+template <class T, class... Contracts>
+T& AddAs(Scene& scene) {
+    T& object = scene.Add<T>();
+    (scene.GetContainer().BindInstance<Contracts>(object), ...);
+    return object;
+}
+
+/// What the table itself is built with.
+void AddTableServices(Scene& scene) {
+    AddAs<PendingThemes, ICurrentThemes, ICustomizationListener>(scene);
+    AddAs<PendingSound, ISoundManager>(scene);
+    AddAs<PendingVibration, IVibration>(scene);
+    AddAs<PendingAdsPolicy, IAdsPolicy>(scene);
+    AddAs<PendingLeague, ILeague>(scene);
+}
+
+SolitaireLogic& AddTable(Scene& scene) {
+    scene.Add<DeckDataManager>();
+    scene.Add<GameBackgroundView>();
+    scene.Add<TableView>();
+    scene.Add<CardAnimController>();
+    scene.Add<MoveSoundController>();
+    scene.Add<GameTimeController>();
+    scene.Add<TableRecords>();
+    auto& logic = AddAs<SolitaireLogic, ICardGameCore>(scene);
+    scene.Add<AutocompleteHandler>();
+    scene.Add<StatisticController>();
+    scene.Add<ExitController>();
+    return logic;
+}
+
+/// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
+void AddFeatures(Scene& scene) {
+    AddAs<PendingScreens, IMenuListener, IMenus, IMainScreen, IPrompts>(scene);
+    AddAs<PendingStreak, IWinStreak, IStreakWarning, IRewardMenu, IRateUs>(scene);
+    AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
+    AddAs<PendingHelpDesk, IHelpDesk>(scene);
+}
+
+} // namespace
+
+void InstallGameScene(Scene& scene) {
+    AddTableServices(scene);
+    SolitaireLogic& logic = AddTable(scene);
+    AddFeatures(scene);
+    logic.Construct(scene.Add<TablePorts>());
+}
 
 } // namespace tavrin::cindra
