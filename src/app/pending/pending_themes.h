@@ -16,9 +16,8 @@ struct PendingThemes : ICustomizationListener, ICurrentThemes {
 
     static ThemeItemConfig Load(const std::string& code) {
         const auto json = nlohmann::ordered_json::parse(ReadFile(AssetPath("themes/" + code + ".json")).value());
-        return ThemeItemConfig::FromJson(json, [](const std::string& path) {
-            return ToFileUrl(AssetPath("themes/" + path).lexically_normal());
-        });
+        return ThemeItemConfig::FromJson(
+            json, [](const std::string& path) { return ToFileUrl(AssetPath("themes/" + path).lexically_normal()); });
     }
 
     ThemeItemConfig Background = Load("background_0");

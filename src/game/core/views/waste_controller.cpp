@@ -5,8 +5,7 @@
 namespace tavrin::cindra {
 
 WasteController::WasteController(QQuickItem& table, const TableLayout& layout)
-    : CardsContainerController(hint::CardsContainer::Waste, table, layout.CardSize),
-      m_SideOffset(layout.SideOffset) {
+    : CardsContainerController(hint::CardsContainer::Waste, table, layout.CardSize), m_SideOffset(layout.SideOffset) {
     CreateLooks({});
 }
 

@@ -1,0 +1,133 @@
+#include "engine/files.h"
+#include "game/core/table/statistic_controller.h"
+#include "game/core/table/table_rig.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using Winning = TableTest;
+
+TEST_F(Winning, HintsAndTheAutomaticFinishWinInDrawOne) {
+    Start();
+    Rig->Player.PlayUntilFinishable();
+    EXPECT_TRUE(Rig->Logic.GetRoundState().AutoWinPossible);
+    EXPECT_EQ(Rig->Logic.TurnCount(), 95);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 955);
+    Screenshot("table-finishable");
+
+    Rig->Finish.AutoComplete();
+    Step(1s);
+    Lifecycle::Instance().SetWindowFocused(false);
+    Lifecycle::Instance().SetWindowFocused(true);
+    EXPECT_EQ(Rig->SavedGame.LoadGame().Params.MovesCount, 95);
+    StepUntil([this] { return IsShown("winAnimation"); });
+    for (const char* moment : {"win-1", "win-2", "win-3", "win-4", "win-5", "win-6"}) {
+        Step(780ms);
+        Screenshot(moment);
+    }
+    EXPECT_EQ(TextOf("iq"), std::to_string(Rig->Game.IqScore + 1));
+
+    StepUntil([this] { return !Rig->Wins.empty(); });
+    ASSERT_EQ(Rig->Wins.size(), 1);
+    EXPECT_EQ(Rig->Wins[0].TurnCount, 129);
+    EXPECT_EQ(Rig->Wins[0].ScoreCount, 1385);
+    EXPECT_FALSE(Rig->SavedGame.HasSavedGame());
+
+    Rig->Logic.AfterWinNewDeal();
+    Step(3100ms);
+    EXPECT_EQ(Rig->Around.Count("promotion"), 1);
+    ExpectTableShowsPosition();
+    Rig->Player.TapCard(HA);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 10);
+}
+
+TEST_F(Winning, HintsWinInDrawThreeForTheLeftHand) {
+    Rig->Options.DealThree = true;
+    Rig->Table.SetLeftHanded(true);
+    Start();
+    while (!Rig->Logic.IsGameComplete() && !HasFailure()) {
+        Rig->Player.PlayHint();
+        if (Rig->Logic.TurnCount() == 60)
+            Screenshot("table-draw-three-left");
+    }
+    EXPECT_FALSE(Rig->Logic.GetRoundState().AutoWinPossible);
+    Step(1s);
+    Screenshot("win-left");
+    StepUntil([this] { return !Rig->Wins.empty(); });
+    EXPECT_EQ(Rig->DealThree.MinMoves, 122);
+    EXPECT_EQ(Rig->DealThree.BestScore, 1595);
+    EXPECT_EQ(Rig->DealOne.GamesCount, 0);
+}
+
+TEST_F(Winning, AWonDealTakesNoMoreInputEvenAfterALossOfFocus) {
+    Start();
+    Win();
+    Lifecycle::Instance().SetWindowFocused(false);
+    Lifecycle::Instance().SetWindowFocused(true);
+    Rig->Logic.UndoLastMove();
+    Rig->Logic.TurnStock();
+    Rig->Logic.TryShuffle();
+    Rig->Finish.AutoComplete();
+    Rig->Logic.HandleGameWin();
+    Step(1s);
+    EXPECT_EQ(Rig->Logic.TurnCount(), 1);
+    EXPECT_EQ(Rig->Ads.AvaliableShuffle, 1);
+    EXPECT_EQ(Rig->Game.TotalDeckWin, 1);
+    EXPECT_FALSE(Rig->SavedGame.HasSavedGame());
+}
+
+TEST_F(Winning, TheAutomaticFinishPlaysACardThatHasJustLeftItsFoundation) {
+    Piles open;
+    for (int card = 0; card < CardsInDeck; ++card)
+        open[hint::HomeContainers[card / CardsInSuit]].push_back(static_cast<CardType>(card));
+    open[Home0].pop_back();
+    open[Place0] = {HK};
+    StartFrom(open);
+    Rig->Game.LastMove = hint::Move(std::nullopt, Home0, Rig->Table.GetCard(HK).Info(), Place0);
+    ASSERT_EQ(Rig->Logic.GetMove(0, std::nullopt), std::nullopt);
+
+    Rig->Finish.AutoComplete();
+    WaitFor("winAnimation");
+}
+
+TEST_F(Winning, TheStatisticsGetTheMultipliedScoreAndTheLeagueThePlainOne) {
+    Rig->Around.Multiplier = 1.5;
+    Start();
+    for (const int score : {101, 103}) {
+        Rig->Logic.SetScore(score);
+        Win();
+        Rig->Logic.AfterWinNewDeal();
+        Rig->Player.WaitForCards();
+    }
+    Rig->Player.TapStock();
+    EXPECT_THAT(Rig->Around.LeagueScores, ElementsAre(101, 103));
+    EXPECT_EQ(Rig->Wins.at(0).ScoreCount, 152);
+    EXPECT_EQ(Rig->Wins.at(1).ScoreCount, 154);
+    EXPECT_THAT(Rig->Names(), testing::IsSupersetOf({"game_1_deck_complete", "game_2_decks_complete"}));
+    EXPECT_EQ(Rig->Around.Count("push request"), 1);
+
+    StatisticController panel(Rig->DealOne, Rig->DealThree, Rig->Game);
+    panel.Refresh();
+    EXPECT_EQ(panel.DrawOne.join(' ').toStdString(), "3 2 67% 00:00 00:00 1 1 154 153 2 2");
+    EXPECT_EQ(panel.DrawThree.join(' ').toStdString(), "0 0 0% 00:00 00:00 0 0 0 0 2 0");
+}
+
+TEST_F(Winning, AStreakRewardIsOnDiskBeforeItIsCollectedAndTheResultWaitsForThat) {
+    Rig->Game.LastSuccessionWins = 24;
+    Start();
+    Win();
+    Step(3s);
+    const std::string saved = ReadFile(Paths().Data / "AdsData.bik").value();
+    EXPECT_THAT(saved, testing::HasSubstr("AvaliableHints,4"));
+    EXPECT_THAT(saved, testing::HasSubstr("AvaliableShuffle,4"));
+    EXPECT_EQ(Rig->Last("streak_rewards_collect")["streak_reward_type"], "emerald");
+    EXPECT_THAT(Rig->Wins, IsEmpty());
+
+    Rig->Around.Answer(true);
+    Step(2100ms);
+    EXPECT_EQ(Rig->Wins.size(), 1);
+    EXPECT_THAT(Rig->Around.AdMoments, ElementsAre(AdsReason::LevelComplete));
+}
+
+} // namespace
+} // namespace tavrin::cindra
