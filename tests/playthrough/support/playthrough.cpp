@@ -15,6 +15,7 @@ Playthrough::~Playthrough() {
 void Playthrough::Launch() {
     if (!Scenes::Exists())
         StartEngine();
+    BeforeLaunch();
     m_Application = std::make_unique<cindra::Application>(Options);
     m_Application->Start();
 }

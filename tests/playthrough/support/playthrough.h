@@ -35,6 +35,9 @@ public:
     /// Of the next launch. The server refuses connections unless a test names one.
     cindra::Options Options{.ServerUrl = RefusingUrl};
 
+    /// Runs at each launch, once the engine stands.
+    std::function<void()> BeforeLaunch = [] {};
+
 private:
     Container& InnermostContainer();
 
