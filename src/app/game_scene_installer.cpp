@@ -1,10 +1,9 @@
+#include "analytics/catalogue/game_tracking_controller.h"
 #include "app/installers.h"
 #include "app/pending/pending_ads_policy.h"
 #include "app/pending/pending_daily_challenges.h"
 #include "app/pending/pending_help_desk.h"
 #include "app/pending/pending_league.h"
-#include "app/pending/pending_screens.h"
-#include "app/pending/pending_sound.h"
 #include "app/pending/pending_streak.h"
 #include "app/pending/pending_themes.h"
 #include "app/pending/pending_vibration.h"
@@ -21,6 +20,15 @@
 #include "game/core/views/game_background_view.h"
 #include "game/core/views/move_sound_controller.h"
 #include "game/core/views/table_view.h"
+#include "game/features/hud/game_menu.h"
+#include "game/features/hud/left_hand_mode.h"
+#include "game/features/hud/main_screen.h"
+#include "game/features/hud/prompts.h"
+#include "game/features/hud/solitaire_ui_controller.h"
+#include "game/features/hud/statistics_screen.h"
+#include "game/features/menus/menu_controller.h"
+#include "game/features/menus/settings_controller.h"
+#include "game/features/sound/sound_manager.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -36,10 +44,10 @@ T& AddAs(Scene& scene) {
 /// What the table itself is built with.
 void AddTableServices(Scene& scene) {
     AddAs<PendingThemes, ICurrentThemes, ICustomizationListener>(scene);
-    AddAs<PendingSound, ISoundManager>(scene);
+    AddAs<SoundManager, ISoundManager>(scene);
     AddAs<PendingVibration, IVibration>(scene);
     AddAs<PendingAdsPolicy, IAdsPolicy>(scene);
-    AddAs<PendingLeague, ILeague>(scene);
+    AddAs<PendingLeague, ILeague, ILeagueStatus>(scene);
 }
 
 SolitaireLogic& AddTable(Scene& scene) {
@@ -57,9 +65,22 @@ SolitaireLogic& AddTable(Scene& scene) {
     return logic;
 }
 
+/// The bars and the menus, which the features attach their own screens to.
+void AddScreens(Scene& scene) {
+    AddAs<MenuController, IMenuListener, IMenus>(scene);
+    // It announces the stored draw mode when it wakes, which the main screen must not take for a change.
+    AddAs<SettingsController, ISettingsListener>(scene);
+    AddAs<SolitaireUiController, IMainScreen>(scene);
+    AddAs<Prompts, IPrompts>(scene);
+    scene.Add<GameTrackingController>();
+    scene.Add<GameMenu>();
+    scene.Add<StatisticsScreen>();
+    scene.Add<MainScreen>();
+    scene.Add<LeftHandMode>();
+}
+
 /// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
 void AddFeatures(Scene& scene) {
-    AddAs<PendingScreens, IMenuListener, IMenus, IMainScreen, IPrompts>(scene);
     AddAs<PendingStreak, IWinStreak, IStreakWarning, IRewardMenu, IRateUs>(scene);
     AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
     AddAs<PendingHelpDesk, IHelpDesk>(scene);
@@ -70,6 +91,7 @@ void AddFeatures(Scene& scene) {
 void InstallGameScene(Scene& scene) {
     AddTableServices(scene);
     SolitaireLogic& logic = AddTable(scene);
+    AddScreens(scene);
     AddFeatures(scene);
     logic.Construct(scene.Add<TablePorts>());
 }
