@@ -10,7 +10,10 @@ Item {
     required property Card model
     property real lift: model.lifted ? 1 : 0
 
-    anchors.fill: parent
+    x: model.pixelShift.x
+    y: model.pixelShift.y
+    width: Math.round(model.width * Display.pixelRatio) / Display.pixelRatio
+    height: Math.round(model.height * Display.pixelRatio) / Display.pixelRatio
     scale: 1 + 0.07 * lift + 0.06 * glow.pulse
     transform: [
         Scale { id: turn; origin.x: root.width / 2; origin.y: root.height / 2; yScale: 1 + 0.08 * (1 - xScale) },
@@ -20,14 +23,14 @@ Item {
     Behavior on lift { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutCubic } }
 
     Image {
-        readonly property real spread: root.width * (0.07 + 0.05 * root.lift)
+        readonly property real spread: root.width * (0.07 + 0.11 * root.lift)
 
         anchors { fill: parent; margins: -spread }
         // A whole pile flies at once, and its shadows would add up to black.
         visible: !root.model.flying
-        opacity: 0.55 + 0.45 * root.lift
+        opacity: 0.6 + 0.15 * root.lift
         source: Assets.url("art/table/card_shadow.png")
-        transform: Translate { y: root.width * 0.12 * root.lift }
+        transform: Translate { y: root.width * (0.015 + 0.07 * root.lift) }
     }
     Picture { anchors.fill: parent; visible: !root.model.showsFace; source: root.model.shirt; fillMode: Image.Stretch }
     Picture { anchors.fill: parent; visible: root.model.showsFace; source: root.model.face; fillMode: Image.Stretch }

@@ -11,7 +11,7 @@ Item {
     readonly property real time: model.time
     readonly property real hand: model.leftHanded ? -1 : 1
     readonly property point centre: Qt.point(width / 2, model.area.y + model.area.height * 0.55)
-    readonly property real radius: Math.min(width, model.area.height) * 0.5 - model.cardSize.height * 0.56
+    readonly property real radius: Math.min(width, model.area.height) * 0.5 - model.cardSize.height * 0.5 - Theme.space
     readonly property real presence: Math.min(phase(0.1, 0.5), 1 - phase(model.duration - 0.55, 0.5))
 
     // From 0 to 1 over `length` seconds from `start`.
@@ -50,10 +50,12 @@ Item {
         }
     }
 
+    Confetti { id: confetti; anchors.fill: parent; count: 120; duration: root.model.duration * 1000 }
+
     Column {
         x: root.centre.x - width / 2
         y: root.centre.y - height / 2
-        scale: root.overshoot(root.phase(0.6, 0.5)) * root.radius / 160
+        scale: root.overshoot(root.phase(0.9, 0.5)) * root.radius / 150
         opacity: root.presence
 
         HeadlineText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("You won!"); color: Theme.chalk }
@@ -67,6 +69,4 @@ Item {
         }
         BodyText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Your IQ score"); color: Theme.goldSoft; font.weight: Font.Bold }
     }
-
-    Confetti { id: confetti; anchors.fill: parent; count: 120; duration: root.model.duration * 1000 }
 }

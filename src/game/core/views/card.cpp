@@ -1,5 +1,6 @@
 #include "game/core/views/card.h"
 
+#include "engine/display.h"
 #include "engine/text.h"
 #include "engine/wait.h"
 #include "game/core/ports/theme_item_config.h"
@@ -16,6 +17,7 @@ Card::Card(CardType type, TableView& table, GameUserData& gameUserData)
     setAcceptedMouseButtons(Qt::LeftButton);
     setVisible(false);
     setParentItem(&table.Root());
+    connect(&Display::Instance(), &Display::changed, this, &Card::SnapToPixels);
     m_View = View(*this, "Cindra.Views/CardBody", this);
 }
 
@@ -102,6 +104,7 @@ void Card::Move(QPointF endPos, Seconds totalTime, bool changeMovingParent, Acti
             return;
         }
         SetPosition(endPos);
+        SnapToPixels();
     }
     // The caller hears at once, so whoever sent the card before must not count it again.
     m_OnArrival = {};
@@ -114,6 +117,7 @@ Task<> Card::Travel(QPointF endPos, Seconds totalTime) {
     co_await Tween(totalTime, step);
     SetFlying(false);
     Reparent(*m_GameParent);
+    SnapToPixels();
     if (const Action callback = std::exchange(m_OnArrival, {}))
         callback();
 }
@@ -161,6 +165,12 @@ void Card::SetLifted(bool lifted) {
 void Card::SetFlying(bool flying) {
     if (std::exchange(m_IsFlying, flying) != flying)
         emit changed();
+}
+
+void Card::SnapToPixels() {
+    const QPointF corner = mapToScene({});
+    m_PixelShift = (corner.toPoint() - corner) / Display::Instance().PixelRatio();
+    emit changed();
 }
 
 void Card::mousePressEvent(QMouseEvent* event) {

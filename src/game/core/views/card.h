@@ -21,6 +21,7 @@ class Card : public TableItem {
     Q_PROPERTY(QUrl shirt MEMBER m_Shirt NOTIFY themeChanged)
     Q_PROPERTY(bool showsFace READ ShowsFace NOTIFY changed)
     Q_PROPERTY(bool lifted MEMBER m_IsLifted NOTIFY changed)
+    Q_PROPERTY(QPointF pixelShift MEMBER m_PixelShift NOTIFY changed)
     Q_PROPERTY(bool flying MEMBER m_IsFlying NOTIFY changed)
 
 public:
@@ -80,6 +81,7 @@ private:
     void Reparent(QQuickItem& parent);
     void SetLifted(bool lifted);
     void SetFlying(bool flying);
+    void SnapToPixels();
     Task<> FlipAfter(Seconds delay);
     Task<> Travel(QPointF endPos, Seconds totalTime);
 
@@ -93,6 +95,7 @@ private:
     bool m_IsFlying = false;
     bool m_IsActive = false;
     bool m_IsCovered = false;
+    QPointF m_PixelShift; ///< From where the card rests to the nearest pixel, on which its picture is crisp.
     QQuickItem* m_GameParent = nullptr;
     std::optional<QPointF> m_TargetPosition;
     Action m_OnArrival;

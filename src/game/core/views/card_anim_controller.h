@@ -12,7 +12,7 @@ class IVibration;
 class TableView;
 struct GameUserData;
 
-/// The celebration of a win: the cards leave the foundations for a wheel around the player's IQ, and then fall.
+/// The celebration of a win: the cards leave the foundations for a wheel around the player's IQ, and then scatter.
 class CardAnimController : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -1,0 +1,177 @@
+#include "engine/files.h"
+#include "game/core/table/table_rig.h"
+
+#include <fstream>
+
+namespace tavrin::cindra {
+namespace {
+
+using Dealing = TableTest;
+
+/// The reversed deal with the Ace and the Three of Hearts in each other's places.
+DeckConfig OtherDeal() {
+    DeckConfig deal = test::ReversedDeal();
+    std::swap(deal.Cards[51], deal.Cards[49]);
+    return deal;
+}
+
+TEST_F(Dealing, TapsAndOffersWaitForTheEndOfTheDeal) {
+    Rig->Decks.Awake();
+    Rig->Logic.Start();
+    Step(700ms);
+    Screenshot("table-dealing");
+    Step(1s);
+    TapAt(PointOf(Rig->Table.GetCard(HA)));
+    Rig->Logic.NewGameStart();
+    Rig->Logic.RestartGame();
+    Rig->Logic.TryWinnableDeck();
+    Rig->Logic.StartDailyChallengeGame();
+    Rig->Player.WaitForCards();
+
+    EXPECT_EQ(Rig->Logic.TurnCount(), 0);
+    EXPECT_EQ(Rig->Game.TotalGamePlayed, 1);
+    EXPECT_EQ(Rig->Logic.CurrentDeckType(), DeckType::Levels);
+    EXPECT_THAT(Rig->Around.AdMoments, IsEmpty());
+    ExpectTableShowsPosition();
+}
+
+TEST_F(Dealing, AClosedGameComesBackAndCanBeUndoneAndRestarted) {
+    Start();
+    for (const CardType card : {HA, C2, CA, C2})
+        Rig->Player.TapCard(card);
+    Step(2s);
+    const hint::GameState position = Rig->Logic.GameState();
+    const float time = Rig->Timer.RoundTime();
+
+    Relaunch([this] { test::WriteDealFiles(Paths(), OtherDeal()); });
+    Rig->Game.AutoComplete = true;
+    Rig->Options.DealThree = true;
+    Start();
+    EXPECT_TRUE(Rig->Logic.GameState() == position);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 40);
+    EXPECT_FALSE(Rig->Game.AutoComplete);
+    EXPECT_GT(Rig->Timer.RoundTime(), time);
+    ExpectTableShowsPosition();
+
+    Rig->Logic.UndoLastMove();
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 30);
+    Rig->Player.TapStock();
+    EXPECT_EQ(Rig->DealOne.GamesCount, 1);
+
+    Rig->Logic.RestartGame();
+    Rig->Player.WaitForCards();
+    EXPECT_TRUE(Rig->Logic.GameState() == hint::GameState(test::ReversedDeal(), 1));
+    EXPECT_EQ(Rig->Timer.TimerText(), "00:00");
+    EXPECT_EQ(Rig->Losses, 0);
+}
+
+TEST_F(Dealing, ADamagedSaveGivesANewDealAndKeepsTheStatistics) {
+    Start();
+    Rig->Player.TapCard(HA);
+    Relaunch([this] {
+        const auto file = Paths().Data / "GameUserData.bik";
+        std::string text = ReadFile(file).value();
+        const auto cut = text.find("\nGameState,") + 200;
+        std::ofstream(file) << text.erase(cut, text.find('\n', cut) - cut);
+    });
+    Start();
+    EXPECT_EQ(Rig->Logic.TurnCount(), 0);
+    EXPECT_EQ(Rig->DealOne.GamesCount, 1);
+    ExpectTableShowsPosition();
+}
+
+TEST_F(Dealing, NothingOfADealLeaksIntoTheNext) {
+    Start();
+    for (const auto offer : {&SolitaireLogic::RestartGame, &SolitaireLogic::TryWinnableDeck}) {
+        Rig->Player.TapStock();
+        Rig->Logic.UndoLastMove();
+        Rig->Player.TapCard(HA);
+        EXPECT_EQ(Rig->Logic.ScoreCount(), 10);
+        Rig->Game.UsedShuffleInCurrentGame = 3;
+        (Rig->Logic.*offer)();
+        Rig->Player.WaitForCards();
+    }
+    EXPECT_TRUE(IsShown("easyToWin"));
+    EXPECT_EQ(Rig->Game.UsedShuffleInCurrentGame, 0);
+    Rig->Player.TapCard(HA);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 10);
+    Rig->Logic.RestartGame();
+    Rig->Player.WaitForCards();
+    Rig->Player.TapCard(HA);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 10);
+}
+
+TEST_F(Dealing, AStreakIsAtStakeOnlyOnceAMoveHasBeenMade) {
+    Rig->Game.LastSuccessionWins = 4;
+    Start();
+    Rig->Logic.NewGameStart();
+    Rig->Player.WaitForCards();
+    EXPECT_EQ(Rig->Around.Count("warning"), 0);
+    EXPECT_EQ(Rig->Losses, 0);
+
+    Rig->Player.TapStock();
+    Rig->Logic.NewGameStart();
+    Rig->Around.Answer(true);
+    Rig->Player.WaitForCards();
+    EXPECT_EQ(Rig->Game.UsedShuffleInCurrentGame, 1);
+    EXPECT_EQ(Rig->Game.LastSuccessionWins, 4);
+    EXPECT_EQ(Rig->Logic.TurnCount(), 1);
+
+    Rig->Logic.NewGameStart();
+    Rig->Around.Answer(false);
+    EXPECT_TRUE(Rig->Logic.IsDealing());
+    EXPECT_EQ(Rig->Game.LastSuccessionWins, 0);
+    EXPECT_EQ(Rig->Losses, 1);
+    EXPECT_EQ(Rig->Names().back(), "confirmation_ok_click");
+}
+
+TEST_F(Dealing, ADeclinedReplayOfAChallengeChangesNothing) {
+    Rig->Game.LastSuccessionWins = 4;
+    Rig->Options.WinStreakWarning = true;
+    Rig->Around.IsChallengeWon = true;
+    Start();
+    Rig->Player.TapStock();
+    for (const bool replays : {false, true}) {
+        Rig->Logic.StartDailyChallengeGame();
+        Rig->Around.Answer(replays);
+        EXPECT_EQ(Rig->Logic.CurrentDeckType(), replays ? DeckType::DailyChallenge : DeckType::Levels);
+        EXPECT_EQ(Rig->Game.LastSuccessionWins, replays ? 0 : 4);
+    }
+    EXPECT_FALSE(Rig->Logic.GetRoundState().ReshufflePossible);
+}
+
+TEST_F(Dealing, AChallengeFromTheResultScreenKeepsTheWinAndTheNextLevel) {
+    Start();
+    Win();
+    const DeskUserData progress = Rig->Desk;
+    const std::string results = Rig->Game.LastGameDataWrapper;
+    Rig->Around.IsCalendarFromWin = true;
+    Rig->Logic.StartDailyChallengeGame();
+    Rig->Player.WaitForCards();
+
+    EXPECT_EQ(Rig->Logic.CurrentDeckType(), DeckType::DailyChallenge);
+    EXPECT_EQ(Rig->Desk.Save(), progress.Save());
+    EXPECT_EQ(Rig->Game.LastGameDataWrapper, results);
+    EXPECT_EQ(Rig->Game.LastSuccessionWins, 1);
+    EXPECT_EQ(Rig->Losses, 0);
+    EXPECT_THAT(Rig->Around.AdMoments, ElementsAre(AdsReason::LevelComplete));
+
+    Win();
+    EXPECT_FALSE(Rig->Around.IsChallengeActive);
+    EXPECT_EQ(Rig->Logic.CurrentDeckType(), DeckType::Levels);
+}
+
+TEST_F(Dealing, ANewDayRefillsOnlyWhatHasRunOut) {
+    Rig->Ads.AvaliableHints = 2;
+    Start();
+    EXPECT_EQ(Rig->Ads.AvaliableHints, 2);
+    EXPECT_EQ(Rig->Ads.AvaliableShuffle, 1);
+
+    Rig->Ads.AvaliableHints = 0;
+    Relaunch();
+    Start();
+    EXPECT_EQ(Rig->Ads.AvaliableHints, 0);
+}
+
+} // namespace
+} // namespace tavrin::cindra
