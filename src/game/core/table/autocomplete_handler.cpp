@@ -10,11 +10,13 @@ namespace tavrin::cindra {
 
 AutocompleteHandler::AutocompleteHandler(SolitaireLogic& logic, TableView& table, GameUserData& gameUserData)
     : m_Logic(logic), m_Table(table), m_GameUserData(gameUserData) {
-    // The deal may be declared won from elsewhere.
-    connect(&logic, &ICardGameCore::OnGameFinish, this, [this] {
+    // The deal may be declared won, or be replaced, from elsewhere.
+    const auto abandon = [this] {
         m_Routine.Stop();
         m_BlockingScreen.SetVisible(false);
-    });
+    };
+    connect(&logic, &ICardGameCore::OnGameFinish, this, abandon);
+    connect(&logic, &ICardGameCore::OnNewGame, this, abandon);
 }
 
 void AutocompleteHandler::AutoComplete() {

@@ -12,13 +12,13 @@ constexpr double ScoreRowHeight = 60;
 constexpr double ButtonBarAndBannerHeight = 126;
 constexpr int Columns = 7;
 constexpr double SmallestGap = 4;
-constexpr double CardWidthInUnits = 140;
+constexpr double CardWidthInUnits = 134;
 constexpr double CardProportion = 7.0 / 5;
 
 // The longest column: a King's whole run on the most cards that a shuffle can hide under it.
 constexpr int MostOpenGaps = 12;
 constexpr int MostClosedGaps = 16;
-constexpr double ClosedToOpenSpacing = 0.3;
+constexpr double ClosedToOpenSpacing = 0.27;
 
 bool IsTabletDevice(const Device& device) {
     return DiagonalInches(device) > 6.5;

@@ -21,8 +21,16 @@ protected:
     }
 
     /// A position without a useful move: the only cards that could be played are hidden.
-    void StartStuck() { StartFrom({{Place0, {HK}}, {Place1, {DK}}, {Place2, {H2}}, {Place3, {D2}}, {Place4, {S2}}, {Place5, {C2}}, {Place6, {H4}}},
-                                  {{Place0, {HA, DA, CA, SA}}, {Place1, {CQ, SQ, C3, S3}}}); }
+    void StartStuck() {
+        StartFrom({{Place0, {HK}},
+                   {Place1, {DK}},
+                   {Place2, {H2}},
+                   {Place3, {D2}},
+                   {Place4, {S2}},
+                   {Place5, {C2}},
+                   {Place6, {H4}}},
+                  {{Place0, {HA, DA, CA, SA}}, {Place1, {CQ, SQ, C3, S3}}});
+    }
 };
 
 TEST_F(Assists, AHintCostsOnePointsElsewhereWhenRepeatedAndEndsWithTheMove) {

@@ -96,7 +96,7 @@ TEST(Scaling, FollowsTheSizeAndShapeOfTheScreen) {
     const struct {
         int Width, Height, Dpi;
         double Scale, HomeSpacing, Match;
-    } cases[] = {{1080, 2400, 420, 1.077, 0, 0.4},  {1080, 1920, 420, 1.077, 0, 0.35}, {720, 1280, 320, 1.2, 10, 0.35},
+    } cases[] = {{1080, 2400, 420, 1.077, 0, 0.4}, {1080, 1920, 420, 1.077, 0, 0.35}, {720, 1280, 320, 1.2, 10, 0.35},
                  {1440, 2560, 560, 1.2, 10, 0.35}, {900, 1600, 320, 1.1, 0, 0.35},    {768, 1024, 132, 1, 0, 0.15}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Width);
