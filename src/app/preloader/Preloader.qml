@@ -1,25 +1,66 @@
 import QtQuick
+import Cindra.App
 import Cindra.Ui
 import Cindra.Widgets
 
 Item {
     id: root
 
+    required property PreloaderScreen model
     required property LoadingBar bar
+    readonly property bool failed: model.failure !== ""
 
     objectName: "preloader"
     anchors.fill: parent
 
     Picture {
-        anchors { centerIn: parent; verticalCenterOffset: -root.height / 10 }
+        id: logo
+        anchors { centerIn: parent; verticalCenterOffset: -root.height * (root.failed ? 0.22 : 0.1) }
         width: 320
         height: 248
         path: "art/logo.svg"
+
+        Behavior on anchors.verticalCenterOffset {
+            enabled: root.failed
+            NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
+        }
     }
 
     LoadingBarView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height * 0.75
+        visible: !root.failed
         bar: root.bar
+    }
+
+    Panel {
+        objectName: "startFailure"
+        anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: Theme.spaceLarge }
+        width: Theme.popupWidth
+        padding: Theme.spaceLarge
+        spacing: Theme.space
+        radius: Theme.radiusLarge
+        color: Theme.paper
+        visible: root.failed
+
+        TitleText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("The game could not start")
+        }
+        BodyText {
+            objectName: "reason"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Theme.inkSoft
+            text: root.model.failure
+        }
+        PrimaryButton {
+            objectName: "quit"
+            width: parent.width
+            text: qsTr("Close the game")
+            onClicked: root.model.Quit()
+        }
     }
 }

@@ -5,13 +5,24 @@
 
 namespace tavrin::cindra {
 
-/// The logo and the loading bar on the felt.
-class PreloaderScreen {
+/// The logo on the felt, over the loading bar or the news that the game could not start.
+class PreloaderScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The preloader scene owns it")
+    Q_PROPERTY(QString failure MEMBER m_Failure NOTIFY changed)
+
 public:
-    explicit PreloaderScreen(LoadingBar& bar)
-        : m_View(Layer::Screens, "Cindra.App/Preloader", nullptr, {{"bar", QVariant::fromValue(&bar)}}) {}
+    explicit PreloaderScreen(LoadingBar& bar);
+
+    void ShowFailure(const std::exception_ptr& error);
+    Q_INVOKABLE void Quit();
+
+signals:
+    void changed();
 
 private:
+    QString m_Failure;
     View m_Backdrop{Layer::Backdrop, "Cindra.App/PreloaderBackdrop"};
     View m_View;
 };

@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "engine/scenes.h"
+#include "playthrough/support/console_capture.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -34,6 +35,9 @@ public:
 
     /// Of the next launch. The server refuses connections unless a test names one.
     cindra::Options Options{.ServerUrl = RefusingUrl};
+
+    /// What every run of this test has logged.
+    ConsoleCapture Console;
 
     /// Runs at each launch, once the engine stands.
     std::function<void()> BeforeLaunch = [] {};

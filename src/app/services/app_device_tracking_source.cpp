@@ -1,0 +1,30 @@
+#include "app/services/app_device_tracking_source.h"
+
+#include "diagnostics/debug_config/debug_config_storage.h"
+#include "platform/core/device/device_info_manager.h"
+
+#include <QNetworkInterface>
+
+#include <boost/describe/enum_to_string.hpp>
+
+namespace tavrin::cindra {
+
+IDeviceTrackingSource::Reachability AppDeviceTrackingSource::GetReachability() const {
+    const auto leadsOut = [](const QNetworkInterface& link) {
+        return link.flags().testFlag(QNetworkInterface::IsRunning) &&
+               !link.flags().testFlag(QNetworkInterface::IsLoopBack);
+    };
+    return std::ranges::any_of(QNetworkInterface::allInterfaces(), leadsOut) ? Reachability::LocalAreaNetwork
+                                                                             : Reachability::NotReachable;
+}
+
+std::string AppDeviceTrackingSource::GetInventoryName() const {
+    return m_DebugConfig.GetString(pelk::DebugConfigSharedKeys::DeviceInventoryName);
+}
+
+Task<IDeviceTrackingSource::AppSet> AppDeviceTrackingSource::GetAppSetAsync() {
+    const auto info = co_await m_Device.Android.GetAppSetIdInfoAsync();
+    co_return AppSet{boost::describe::enum_to_string(info.Scope, "0"), info.Id};
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,142 @@
+#include "app/startup/game_core.h"
+
+#include "analytics/attribution/attribution_tracking_controller.h"
+#include "analytics/tracking/i_tracking_manager.h"
+#include "app/installers.h"
+#include "engine/lifecycle.h"
+#include "engine/scenes.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/records/save_load_controller.h"
+#include "game/features/widgets/loading_bar.h"
+#include "platform/core/assets/asset_system.h"
+#include "platform/core/environment/env_conf.h"
+#include "platform/core/message_types/protobuf_type_helper.h"
+#include "platform/core/vibration/vibration_manager.h"
+#include "sdk/push_messaging/i_push_messaging.h"
+
+namespace tavrin::cindra {
+namespace {
+
+// More than the fixed steps, since every push token adds one.
+constexpr int LoadingStepCount = 14;
+
+} // namespace
+
+GameCore::GameCore(Container& root, const StartupServices& services)
+    : m_Root(root), m_Services(services), m_LoadingBar(root.TryResolve<LoadingBar>()) {}
+
+void GameCore::Start() {
+    connect(&Lifecycle::Instance(), &Lifecycle::OnPauseChanged, this, &GameCore::HandlePauseChanged);
+    m_Services.MessageTypes.LoadDescriptorsAsync();
+    ReportFailureOf(Run());
+}
+
+Task<> GameCore::ReportFailureOf(Task<> step) {
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        Logger.Error(error, "The game could not start");
+        emit OnStartFailed(std::current_exception());
+    }
+}
+
+Task<> GameCore::Run() {
+    m_Services.Messaging.SetTokenRegistrationOnInitEnabled(true);
+    if (m_LoadingBar)
+        m_LoadingBar->SetCount(LoadingStepCount);
+    Clock::Instance().SetFrameRate(FrameRate);
+    AddProgress();
+    co_await InitSystems();
+}
+
+Task<> GameCore::InitSystems() {
+    AddProgress();
+    if (pelk::EnvConf::ActiveName() != "Prod")
+        InitDebugConsole();
+    AddProgress();
+
+    InitData();
+    InitMarketing();
+    co_await InitFirebaseAsync();
+    InitNativeFeatures();
+    co_await InitAssetSystem();
+    co_await InitAdvertisingAsync();
+    co_await InitNetworkingAsync();
+    InitPrivacy();
+    if (StopsForRemovedAccount())
+        co_return;
+
+    InitLeaderboard();
+    co_await InitThemes();
+    m_Services.Attribution.InitAttributionTracking();
+    InitGlobalAnalyticsParam();
+
+    Logger.Information("Game Initialized");
+    m_Services.Tracking.TrackInitApp();
+    m_GameInited = true;
+
+    // The league or the themes may have identified the player anew.
+    if (StopsForRemovedAccount())
+        co_return;
+    InitGoogleUmp();
+    CheckForUpdate();
+}
+
+void GameCore::InitDebugConsole() {}
+
+void GameCore::InitData() {
+    m_Services.SaveLoad.LoadAppearanceSettings();
+    Logger.Information("start Init Data");
+    Logger.Information("Data inited");
+    AddProgress();
+    if (m_Services.UserData.FirstSession)
+        m_Services.UserData.InstallDateTime = Clock::Instance().UnixMilliseconds();
+}
+
+void GameCore::InitNativeFeatures() {
+    Logger.Information("Start Init Native Features");
+    m_Services.Tracking.TrackInitModules(Module::NativeFeatures);
+    m_Services.Vibration.Init();
+    Logger.Information("Native Features Inited");
+    m_Services.Tracking.TrackModulesInited(Module::NativeFeatures);
+    AddProgress();
+}
+
+Task<> GameCore::InitAssetSystem() {
+    const auto& operation = m_Services.Assets.InitializeAsync();
+    co_await operation.GetTask();
+    if (operation.Status() == pelk::AsyncOperationStatus::Failed)
+        std::rethrow_exception(operation.OperationException());
+}
+
+void GameCore::InitLeaderboard() {}
+
+Task<> GameCore::InitThemes() {
+    co_return;
+}
+
+void GameCore::CheckForUpdate() {
+    Logger.Information("Check for need update");
+    StartGame();
+}
+
+void GameCore::StartGame() {
+    ReportFailureOf(LoadGameScene());
+}
+
+Task<> GameCore::LoadGameScene() {
+    co_await Scenes::Instance().LoadAsync(GameSceneName);
+    GameSceneLoaded();
+}
+
+void GameCore::GameSceneLoaded() {
+    AddProgress();
+    Scenes::Instance().UnloadAsync(PreloaderSceneName);
+}
+
+void GameCore::AddProgress() {
+    if (m_LoadingBar)
+        m_LoadingBar->AddProgress();
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,52 @@
+#include "analytics/tracking/i_tracking_manager.h"
+#include "app/startup/game_core.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/remote_config/constants.h"
+#include "platform/core/logging/global_log_context.h"
+#include "platform/core/message_types/protobuf_type_helper.h"
+#include "sdk/analytics/i_analytics.h"
+
+namespace tavrin::cindra {
+
+Task<> GameCore::InitNetworkingAsync() {
+    Logger.Information("Start Init Networking");
+    m_Services.Tracking.TrackInitModules(Module::Networking);
+
+    // Awaits the scan that `Start` began, which cannot be missed as a signal could.
+    co_await m_Services.MessageTypes.LoadDescriptorsAsync();
+    co_await InitServerLoginInitializationCommand();
+
+    if (const auto& userId = m_Services.UserData.UserId; !userId.empty()) {
+        m_Services.Analytics.SetUserId(userId);
+        pelk::GlobalLogContext::SetProperty(Constants::UserIdKey, userId);
+    }
+    Logger.Information("Networking Inited");
+    m_Services.Tracking.TrackModulesInited(Module::Networking);
+}
+
+Task<> GameCore::InitServerLoginInitializationCommand() {
+    co_return;
+}
+
+void GameCore::InitPrivacy() {
+    m_Services.Tracking.TrackInitModules(Module::Privacy);
+    m_Services.Tracking.TrackModulesInited(Module::Privacy);
+}
+
+bool GameCore::IsAccountRemoved() const {
+    return false;
+}
+
+bool GameCore::StopsForRemovedAccount() const {
+    if (!IsAccountRemoved())
+        return false;
+    Logger.Information("Account removed, stop initialization");
+    return true;
+}
+
+void GameCore::InitGoogleUmp() {
+    m_Services.Tracking.TrackInitModules(Module::GoogleUmp);
+    m_Services.Tracking.TrackModulesInited(Module::GoogleUmp);
+}
+
+} // namespace tavrin::cindra

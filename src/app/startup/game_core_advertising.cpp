@@ -1,0 +1,45 @@
+#include "analytics/marketing/i_marketing_manager.h"
+#include "analytics/tracking/i_tracking_manager.h"
+#include "app/startup/game_core.h"
+#include "engine/wait.h"
+
+namespace tavrin::cindra {
+namespace {
+
+// An ad network that stays silent must not keep the player from the game.
+constexpr Seconds AdvertisingInitLimit = 5s;
+
+} // namespace
+
+Task<> GameCore::InitAdvertisingAsync() {
+    Logger.Information("Start Init Advertising");
+    m_Services.Tracking.TrackInitModules(Module::Advertising);
+
+    const auto initialization = InitAdvertisingManager();
+    const bool endedInTime = co_await EndsWithin(initialization, AdvertisingInitLimit);
+    if (endedInTime) {
+        co_await initialization;
+        Logger.Information("Advertising Inited");
+        m_Services.Tracking.TrackModulesInited(Module::Advertising);
+    } else {
+        Logger.Warning("Advertising was not initialized within {Seconds} seconds", AdvertisingInitLimit.count());
+    }
+    AddProgress();
+}
+
+Task<> GameCore::InitAdvertisingManager() {
+    co_return;
+}
+
+void GameCore::HandleAdvertisingImpression(const std::string& adsSource, const std::string& jsonData) {
+    auto source = pelk::MarketingAdvertisingSource::Unknown;
+    if (adsSource == "mopub")
+        source = pelk::MarketingAdvertisingSource::MoPub;
+    else if (adsSource == "applovinmax")
+        source = pelk::MarketingAdvertisingSource::ApplovinMax;
+    else
+        Logger.Error("unknown ads source: " + adsSource);
+    m_Services.Marketing.TrackAdvertisingImpression(source, jsonData);
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,77 @@
+#include "analytics/marketing/i_marketing_manager.h"
+#include "analytics/pipeline/analytics_context.h"
+#include "app/startup/game_core.h"
+#include "diagnostics/debug_config/debug_config_storage.h"
+#include "engine/app_info.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/records/save_load_controller.h"
+#include "game/core/remote_config/constants.h"
+#include "platform/core/device/device_info_manager.h"
+#include "platform/core/environment/env_conf.h"
+
+namespace tavrin::cindra {
+
+std::string GameCore::ClientInstallKey() {
+    auto& key = m_Services.UserData.ClientInstallKey;
+    if (key.empty()) {
+        const auto olderKey = Preferences::Instance().GetString(Constants::ClientInstallIdKey);
+        key = olderKey.empty() ? NewGuid() : olderKey;
+        // The services are about to learn it: a run that ends early must not come back as another install.
+        m_Services.SaveLoad.SaveAppearanceSettings();
+    }
+    return key;
+}
+
+void GameCore::InitMarketing() {
+    Logger.Information("Start init Marketing");
+    if (const auto token = PushToken(); !token.empty())
+        m_Services.Marketing.SetDevicePushToken(token);
+    m_Services.Marketing.Init(CreateMarketingConfig());
+}
+
+pelk::MarketingConfig GameCore::CreateMarketingConfig() {
+    return {
+        .DevMode = pelk::EnvConf::GetValue("IsDev") == "True",
+        .FacebookAppId = Settings::Instance().Get("keys", "facebookAppId"),
+        .Platform = pelk::MarketingPlatform::Android,
+        .Attributes = CreateBaseAttributes(),
+    };
+}
+
+pelk::MarketingAttributes GameCore::CreateBaseAttributes() {
+    namespace keys = pelk::MarketingCoreAttributeKeys;
+    pelk::MarketingAttributes attributes{{keys::ClientInstallKey, ClientInstallKey()}};
+    if (const auto& userId = m_Services.UserData.UserId; !userId.empty())
+        attributes.emplace_back(keys::ProgressId, userId);
+    attributes.emplace_back(keys::AndroidId, m_Services.Device.Android.AndroidId());
+
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : attributes)
+        entries.push_back(fmt::format("{}={}", key, value));
+    Logger.Information(fmt::format("Base attributes '{}'", fmt::join(entries, "; ")));
+    return attributes;
+}
+
+Task<> GameCore::InitGlobalAnalyticsParam() {
+    auto& context = m_Services.AnalyticsContext.GenericContext;
+    const auto& device = m_Services.Device;
+
+    const auto advertisingId = co_await device.Android.GetAdvertisingIdInfoAsync();
+    context.SetParameter("idfa", advertisingId.Gaid);
+    Logger.Debug("Global Analytics Parameter IDFA set to " + advertisingId.Gaid);
+
+    using pelk::DebugConfigSharedKeys::DeviceInventoryName;
+    context.SetParameter("udid", device.Android.AndroidId());
+    context.SetParameter("idfv", "");
+    context.SetParameter("user_id", m_Services.UserData.UserId);
+    context.SetParameter("client_install_key", ClientInstallKey());
+    context.SetParameter("app_version", app_info::Version());
+    context.SetParameter("os_version", device.OsVersion());
+    context.SetParameter("device_model", device.DeviceModel());
+    context.SetParameter(DeviceInventoryName, m_Services.DebugConfig.GetString(DeviceInventoryName));
+}
+
+} // namespace tavrin::cindra

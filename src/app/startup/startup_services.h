@@ -1,0 +1,56 @@
+#pragma once
+
+namespace tavrin::sdk {
+class IAnalytics;
+class ICloudServices;
+class ICrashReporting;
+class IPushMessaging;
+class IRemoteConfig;
+} // namespace tavrin::sdk
+
+namespace tavrin::pelk {
+class DebugConfigStorage;
+class DeviceInfoManager;
+class IAssetSystem;
+class IMarketingManager;
+class ProtobufTypeHelper;
+class VibrationManager;
+} // namespace tavrin::pelk
+
+namespace tavrin::cindra {
+
+class AttributionTrackingController;
+struct GameUserData;
+struct GlobalAnalyticsContext;
+class IPushNotificationRequester;
+class ITrackingManager;
+struct RemoteConfigSettings;
+class SaveLoadController;
+
+/// What `GameCore` starts or reports to. The container fills it in, before the records have been loaded.
+struct StartupServices {
+    SaveLoadController& SaveLoad;
+    GameUserData& UserData;
+    RemoteConfigSettings& RemoteSettings;
+
+    pelk::DeviceInfoManager& Device;
+    pelk::DebugConfigStorage& DebugConfig;
+    pelk::VibrationManager& Vibration;
+    pelk::IAssetSystem& Assets;
+
+    ITrackingManager& Tracking;
+    pelk::IMarketingManager& Marketing;
+    AttributionTrackingController& Attribution;
+    GlobalAnalyticsContext& AnalyticsContext;
+
+    sdk::ICloudServices& Firebase;
+    sdk::IAnalytics& Analytics;
+    sdk::ICrashReporting& CrashReporting;
+    sdk::IPushMessaging& Messaging;
+    sdk::IRemoteConfig& RemoteConfig;
+    IPushNotificationRequester& PushRequester;
+
+    pelk::ProtobufTypeHelper& MessageTypes;
+};
+
+} // namespace tavrin::cindra

@@ -1,0 +1,163 @@
+#include "analytics/pipeline/analytics_context.h"
+#include "app/installers.h"
+#include "app/startup/game_core.h"
+#include "engine/lifecycle.h"
+#include "engine/preferences.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/remote_config/remote_config_settings.h"
+#include "playthrough/startup/startup_fixture.h"
+#include "sdk/push_messaging/local_push_messaging.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(StartingUp, ReportsItsServicesInOrderAndOpensTheGame) {
+    LaunchToGame();
+    EXPECT_FALSE(IsShown("preloader"));
+
+    const auto events = Events();
+    auto position = events.begin();
+    for (const char* expected :
+         {"service_init_start firebase_crashlytics", "service_init_complete firebase_remoteconfig",
+          "service_init_complete native_features", "service_init_complete advertising",
+          "service_init_complete networking", "service_init_complete privacy", "app_init_complete"}) {
+        position = std::find(position, events.end(), expected);
+        ASSERT_NE(position, events.end()) << expected << " in " << testing::PrintToString(events);
+    }
+    EXPECT_THAT(events, Contains("app_start").Times(1));
+    EXPECT_EQ(Get<GlobalAnalyticsContext>().GenericContext.GetParameter("client_install_key"),
+              Get<GameUserData>().ClientInstallKey);
+}
+
+TEST_F(StartingUp, WithoutFirebaseTheGameOpensOnItsBuiltInSettings) {
+    SetSetting("firebase", "available", false);
+    LaunchToGame();
+    EXPECT_EQ(Console.Count("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_THAT(Events(), Not(Contains(HasSubstr("firebase"))));
+    EXPECT_EQ(Get<RemoteConfigSettings>().AdsTimeoutInterstitial, 60);
+}
+
+TEST_F(StartingUp, FetchedValuesApplyAndOutlastAFailedFetch) {
+    test::LoopbackServer server;
+    SetSetting("firebase", "remoteConfigSource", server.Url("/config"));
+    for (const int status : {200, 500}) {
+        server.On("/config", status, R"({"auto_hint_timeout": 15, "user_split": "b"})");
+        LaunchToGame();
+        EXPECT_EQ(Get<RemoteConfigSettings>().AutoHintTimeout, 15) << status;
+        EXPECT_EQ(Get<RemoteConfigSettings>().AdsTimeoutInterstitial, 30) << "the registered default";
+        EXPECT_EQ(Get<GameUserData>().UserSplit, "b");
+        Close();
+    }
+}
+
+TEST_F(StartingUp, ASilentConfigurationServerDoesNotHoldUpTheGame) {
+    test::LoopbackServer server;
+    server.Hang("/config");
+    SetSetting("firebase", "remoteConfigSource", server.Url("/config"));
+    WaitsForPendingWork = false;
+    Launch();
+    while (!Scenes::Instance().IsLoaded(GameSceneName) && Clock::Instance().RealTime() < 25s)
+        StepFrames();
+    EXPECT_TRUE(Scenes::Instance().IsLoaded(GameSceneName));
+    EXPECT_EQ(Get<RemoteConfigSettings>().AdsTimeoutInterstitial, 60);
+    Step(30s);
+    EXPECT_EQ(Get<RemoteConfigSettings>().AdsTimeoutInterstitial, 30);
+}
+
+TEST_F(StartingUp, TheInstallKeyIsTakenOverAndSavedBeforeTheGameOpens) {
+    Preferences::Instance().SetString("ClientInstallId", "older-key");
+    Launch();
+    Settle();
+    Preferences::Instance().DeleteKey("ClientInstallId");
+    ASSERT_FALSE(Scenes::Instance().IsLoaded(GameSceneName));
+    Close();
+
+    LaunchToGame();
+    EXPECT_EQ(Get<GameCore>().ClientInstallKey(), "older-key");
+}
+
+TEST_F(StartingUp, PushTokensAreKeptAndAnnouncedButNeverLogged) {
+    SetSetting("device", "sdkLevel", 32); // Needs no permission.
+    LaunchToGame();
+    auto& core = Get<GameCore>();
+    const auto first = core.PushToken();
+    ASSERT_NE(first, "");
+
+    std::string announced;
+    const QObject listener;
+    QObject::connect(&core, &GameCore::OnPushTokenChange, &listener, [&](const auto& token) { announced = token; });
+    Get<sdk::LocalPushMessaging>().RenewToken();
+    Get<sdk::LocalPushMessaging>().Receive("hello");
+    Settle();
+    EXPECT_NE(announced, first);
+    EXPECT_EQ(Preferences::Instance().GetString("PushTokenKey"), announced);
+    EXPECT_EQ(Console.Count(first) + Console.Count(announced), 0);
+    EXPECT_EQ(Console.Count("OnMessageReceived hello"), 1);
+
+    const auto second = announced;
+    core.SetPushToken("");
+    EXPECT_EQ(core.PushToken(), second);
+}
+
+TEST_F(StartingUp, AReturnAfterAMinuteCountsAsANewStart) {
+    LaunchToGame();
+    const auto startsAfter = [this](int secondsAway, std::optional<std::string> storedTime = {}) {
+        const auto before = std::ranges::count(Events(), "app_start");
+        Lifecycle::Instance().SetCovered(true);
+        if (storedTime)
+            Preferences::Instance().SetString("SessionTimeKey", *storedTime);
+        Clock::Instance().SetDate(Clock::Instance().UtcNow().addSecs(secondsAway));
+        Lifecycle::Instance().SetCovered(false);
+        return std::ranges::count(Events(), "app_start") - before;
+    };
+    Clock::Instance().SetTimeZone(QTimeZone(5 * 3600));
+    EXPECT_EQ(startsAfter(59), 0);
+    EXPECT_THAT(Preferences::Instance().GetString("SessionTimeKey"), testing::StartsWith("03/15/2027 12:00:"));
+    EXPECT_EQ(startsAfter(60), 1);
+    EXPECT_EQ(startsAfter(600, "yesterday"), 0);
+    EXPECT_EQ(startsAfter(0, ""), 1);
+}
+
+TEST_F(StartingUp, AnUnreadableRecordStopsTheStartWithAMessage) {
+    LaunchToGame();
+    Close();
+    std::filesystem::path record;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Paths().Data))
+        if (file.path().stem() == "GameUserData")
+            record = file;
+    ASSERT_TRUE(std::filesystem::remove(record));
+    std::filesystem::create_directory(record);
+
+    Launch();
+    WaitFor("startFailure");
+    EXPECT_TRUE(ShowsText("The game could not start"));
+    EXPECT_THAT(TextOf("reason"), HasSubstr("GameUserData"));
+    EXPECT_FALSE(IsShown("loadingBar"));
+    EXPECT_FALSE(Scenes::Instance().IsLoaded(GameSceneName));
+    Screenshot("start_failure_record");
+    Tap("quit");
+    EXPECT_TRUE(Lifecycle::Instance().IsQuitting());
+}
+
+TEST_F(StartingUp, AGameSceneThatCannotBeBuiltIsReportedToo) {
+    Launch();
+    Scenes::Instance().Register(GameSceneName, [](Scene&) { throw std::runtime_error("no table"); });
+    WaitFor("startFailure");
+    EXPECT_THAT(TextOf("reason"), HasSubstr("Something went wrong"));
+    EXPECT_EQ(Console.Count("no table"), 1);
+    Screenshot("start_failure");
+}
+
+TEST(Versions, AreComparedPartByPartAsNumbers) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.10", "1.9", true}, {"1.9", "1.10", false}, {"1.2", "1.2", true}, {"1.2.3", "1.2", false}, {"1.x", "1.0", true}};
+    for (const auto& [selected, target, expected] : cases)
+        EXPECT_EQ(GameCore::VersionIsHigherOrSame(selected, target), expected) << selected << " against " << target;
+}
+
+} // namespace
+} // namespace tavrin::cindra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <string>
+#include <vector>
+
+namespace tavrin::test {
+
+/// Collects what the game prints while it lives. Only errors reach the terminal, or everything with CINDRA_LOG set.
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+
+    /// The number of lines that hold `text`.
+    int Count(std::string_view text) const;
+};
+
+} // namespace tavrin::test
