@@ -19,8 +19,9 @@ void to_json(Json& json, const AppDebugConfigDefinition& definition) {
 
 void from_json(const Json& json, AppDebugConfigDefinition& definition) {
     for (const auto& item : json.value("m_DebugConfigItemDefinitions", Json::array()))
-        definition.AddDebugConfigItemDefinition(
-            {item.value("m_Key", ""), item.value("m_Type", DebugConfigItemType::String), item.value("m_Description", "")});
+        definition.AddDebugConfigItemDefinition({item.value("m_Key", ""),
+                                                 item.value("m_Type", DebugConfigItemType::String),
+                                                 item.value("m_Description", "")});
 }
 
 void to_json(Json& json, const AppsDebugConfigDefinition& definition) {

@@ -153,8 +153,11 @@ TEST_F(StartingUp, AGameSceneThatCannotBeBuiltIsReportedToo) {
 }
 
 TEST(Versions, AreComparedPartByPartAsNumbers) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.10", "1.9", true}, {"1.9", "1.10", false}, {"1.2", "1.2", true}, {"1.2.3", "1.2", false}, {"1.x", "1.0", true}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"1.10", "1.9", true},
+                                                                {"1.9", "1.10", false},
+                                                                {"1.2", "1.2", true},
+                                                                {"1.2.3", "1.2", false},
+                                                                {"1.x", "1.0", true}};
     for (const auto& [selected, target, expected] : cases)
         EXPECT_EQ(GameCore::VersionIsHigherOrSame(selected, target), expected) << selected << " against " << target;
 }

@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <mutex>
+#include <set>
 
 namespace tavrin::test {
 namespace {
@@ -12,14 +16,17 @@ namespace {
 struct {
     std::mutex Mutex;
     std::vector<std::string> Lines;
+    std::set<std::string> Errors;
     QtMessageHandler Terminal = nullptr;
 } capturedConsole;
 
 void CaptureMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("CINDRA_LOG"))
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("CINDRA_LOG"))
         capturedConsole.Terminal(type, context, message);
     const std::scoped_lock lock(capturedConsole.Mutex);
     capturedConsole.Lines.push_back(message.toStdString());
+    if (type == QtCriticalMsg)
+        capturedConsole.Errors.insert(message.toStdString());
 }
 
 } // namespace
@@ -31,7 +38,11 @@ ConsoleCapture::ConsoleCapture() {
 ConsoleCapture::~ConsoleCapture() {
     qInstallMessageHandler(capturedConsole.Terminal);
     const std::scoped_lock lock(capturedConsole.Mutex);
+    if (testing::Test::HasFailure())
+        for (const auto& error : capturedConsole.Errors)
+            fmt::print(stderr, "Logged: {}\n", error);
     capturedConsole.Lines.clear();
+    capturedConsole.Errors.clear();
 }
 
 std::vector<std::string> ConsoleCapture::Lines() const {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <string>
 #include <vector>
 
 namespace tavrin::test {
 
-/// Collects what the game prints while it lives. Only errors reach the terminal, or everything with CINDRA_LOG set.
+/// Collects what the game prints while it lives. A test that fails shows the errors; CINDRA_LOG=1 shows all.
 class ConsoleCapture {
 public:
     ConsoleCapture();
