@@ -9,6 +9,7 @@
 #include "app/pending/pending_vibration.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
+#include "game/core/execution/execute_manager.h"
 #include "game/core/table/autocomplete_handler.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
@@ -43,6 +44,7 @@ T& AddAs(Scene& scene) {
 
 /// What the table itself is built with.
 void AddTableServices(Scene& scene) {
+    AddAs<ExecuteManager, IExecuter>(scene);
     AddAs<PendingThemes, ICurrentThemes, ICustomizationListener>(scene);
     AddAs<SoundManager, ISoundManager>(scene);
     AddAs<PendingVibration, IVibration>(scene);
