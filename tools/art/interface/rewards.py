@@ -1,6 +1,6 @@
 """Pictures of what a player can win. Each is drawn around the origin and fills about 110 units."""
 
-from svg import circle, group, mix, path, place, polar, rect, stroke
+from svg import circle, defs, group, mix, path, place, polar, polygon, radial_gradient, rect, stroke
 
 from . import lettering
 from .materials import AMETHYST, EMERALD, GOLD, INK, PAPER, RUBY, SAPPHIRE, SILVER, TOPAZ, write
@@ -8,10 +8,10 @@ from .ornaments import card, edged, faceted_star, mirrored, shine, slab
 
 
 def hint():
-    rays = [stroke("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(41, a, 0, -8), *polar(49, a, 0, -8)), GOLD.base, 5)
-            for a in (-105, -70, -35, 0, 35, 70, 105)]
+    beams = [stroke("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(41, a, 0, -8), *polar(49, a, 0, -8)), GOLD.base, 5)
+             for a in (-105, -70, -35, 0, 35, 70, 105)]
     return group(
-        rays,
+        beams,
         slab(-7, 46, 14, 10, 5, SILVER, SILVER.shade),
         edged("M-14 32C-14 18-32 12-32-8A32 32 0 0 1 32-8C32 12 14 18 14 32Z", GOLD.flat, GOLD.deep),
         stroke("M-5 31V14L-11 2Q-5 7 0 0Q5 7 11 2L5 14V31", mix(GOLD.shade, GOLD.deep, 0.4), 2.6),
@@ -60,8 +60,16 @@ def video():
                  path("M-11-17L19 0L-11 17Z", "#fff", stroke="#fff", stroke_width=7, stroke_linejoin="round"))
 
 
+def rays():
+    """The light behind a prize."""
+    beams = [polygon([(0, 0), polar(64, a - 6), polar(64, a + 6)], "url(#beam)") for a in range(0, 360, 24)]
+    return group(defs(radial_gradient("beam", 0, 0, 63, (0, "#ffe9a0", 0.42), (0.45, "#ffe9a0", 0.13), (1, "#ffe9a0", 0)),
+                      radial_gradient("halo", 0, 0, 40, (0, "#ffe9a0", 0.45), (0.5, "#ffe9a0", 0.12), (1, "#ffe9a0", 0))),
+                 beams, circle(0, 0, 40, "url(#halo)"))
+
+
 REWARDS = {"hint": hint(), "shuffle": shuffle(), "no_ads": no_ads(), "gift": gift(), "flame": flame(), "video": video(),
-           "star": faceted_star(0, 5, 57, GOLD)}
+           "star": faceted_star(0, 5, 57, GOLD), "rays": rays()}
 
 
 def write_all():

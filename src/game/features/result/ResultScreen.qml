@@ -1,0 +1,151 @@
+import QtQuick
+import Cindra.Engine
+import Cindra.Result
+import Cindra.Ui
+
+Reveal {
+    id: root
+
+    required property CongratsController model
+    readonly property bool compact: model.block === CongratsController.Participation
+    readonly property real columnWidth: Math.min(width - 2 * Theme.spaceLarge, 400)
+
+    objectName: "resultScreen"
+    anchors.fill: parent
+    shown: model.shown
+    opacity: reveal
+
+    Component.onCompleted: {
+        model.leagueSlot = leagueSlot
+        model.crossPromoSlot = crossPromoSlot
+    }
+
+    Connections {
+        target: root.model
+
+        function onFiguresChanged() {
+            hero.celebrate()
+            score.countUp()
+            confetti.burst()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.felt }
+            GradientStop { position: 1; color: Theme.feltDeep }
+        }
+    }
+    InputBlocker {}
+    BackHandler {}
+
+    ScrollArea {
+        id: page
+
+        readonly property real roomTop: Display.safeTop + Theme.spaceSmall
+        readonly property real room: next.y - Theme.space - roomTop
+
+        y: roomTop + (room - height) / 2
+        width: parent.width
+        height: Math.min(contentHeight, room)
+        sidePadding: (width - root.columnWidth) / 2
+        spacing: Theme.space
+
+        ResultHero {
+            id: hero
+            width: parent.width
+            // The picture takes what the blocks leave over.
+            room: page.room - blocks.height - page.spacing - 1
+        }
+        Column {
+            id: blocks
+            width: parent.width
+            spacing: Theme.space
+
+            ResultScore {
+                id: score
+                width: parent.width
+                visible: root.model.block !== CongratsController.None
+                figures: root.model.figures
+                compact: root.compact
+            }
+            Panel {
+                visible: score.visible && !root.compact
+                color: Theme.paper
+
+                Row {
+                    width: parent.width
+
+                    ResultFigure {
+                        objectName: "time"
+                        width: parent.width / 2
+                        iconName: "clock"
+                        label: qsTr("Time")
+                        value: root.model.figures.time
+                        best: root.model.figures.bestTime
+                        isNew: root.model.figures.newTime
+
+                        Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.line }
+                    }
+                    ResultFigure {
+                        objectName: "moves"
+                        width: parent.width / 2
+                        iconName: "moves"
+                        label: qsTr("Moves")
+                        value: root.model.figures.moves
+                        best: root.model.figures.bestMoves
+                        isNew: root.model.figures.newMoves
+                    }
+                }
+            }
+            Column { id: leagueSlot; width: parent.width; spacing: parent.spacing }
+            DailyChallengeCard {
+                objectName: "dailyChallenge"
+                width: parent.width
+                date: root.model.figures.challengesDate
+                progress: root.model.figures.challengesComplete
+                onClicked: root.model.ClickDailyChallenge()
+            }
+            Column { id: crossPromoSlot; width: parent.width }
+        }
+    }
+    PrimaryButton {
+        id: next
+        objectName: "nextGame"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors.bottomMargin: Display.safeBottom + Display.bannerHeight + Theme.spaceLarge
+        width: root.columnWidth
+        height: 64
+        tone: Theme.gold
+        iconName: "play"
+        text: qsTr("Next game")
+        enabled: root.model.newGameEnabled
+        onClicked: root.model.ClickNewGame()
+
+        RoundedRect {
+            id: glow
+
+            property real spread: 0
+
+            z: -2
+            anchors.fill: parent
+            visible: root.model.nextDeckGlows
+            radius: Theme.radius
+            color: Theme.gold
+            opacity: 0.5 * (1 - spread)
+            transform: Scale {
+                origin { x: glow.width / 2; y: glow.height / 2 }
+                xScale: 1 + glow.spread * Theme.spaceLarge / glow.width
+                yScale: 1 + glow.spread * Theme.spaceLarge / glow.height
+            }
+
+            NumberAnimation on spread {
+                running: glow.visible
+                loops: Animation.Infinite
+                from: 0; to: 1; duration: 1600; easing.type: Easing.OutCubic
+            }
+        }
+    }
+    Confetti { id: confetti; anchors.fill: parent }
+}

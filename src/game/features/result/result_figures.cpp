@@ -1,0 +1,43 @@
+#include "game/features/result/result_figures.h"
+
+#include "engine/text.h"
+
+#include <QLocale>
+
+#include <fmt/format.h>
+
+namespace tavrin::cindra {
+namespace {
+
+QString TimeText(float time) {
+    const int seconds = static_cast<int>(time);
+    return ToQString(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
+
+/// The bests already count the deal, and one of 0 has not been set yet.
+template <class Figure>
+bool IsNew(Figure figure, Figure best) {
+    return best == 0 || figure == best;
+}
+
+} // namespace
+
+ResultFigures ResultFigures::Of(const RoundResult& result) {
+    const bool newScore = IsNew(result.ScoreCount, result.BestScore);
+    return {
+        .WinScore = result.ScoreCount,
+        .WinTime = TimeText(result.RoundTime),
+        .WinMoves = QString::number(result.TurnCount),
+        .BestScore = QString::number(newScore ? result.ScoreCount : result.BestScore),
+        .BestTime = TimeText(result.BestTime),
+        .BestMoves = QString::number(result.BestTurns),
+        .NewScore = newScore,
+        .NewTime = IsNew(result.RoundTime, result.BestTime),
+        .NewMoves = IsNew(result.TurnCount, result.BestTurns),
+        .ChallengesCompleteText = ToQString(fmt::format("{}/{}", result.DailyChallengeActualMonthSuccessChallengesNext,
+                                                        result.DailyChallengeActualMonthChallengesCount)),
+        .ChallengesDateText = QLocale::c().toString(result.DailyChallengeDate, u"MMM,dd"),
+    };
+}
+
+} // namespace tavrin::cindra
