@@ -47,7 +47,8 @@ void RewardIcon::SetStage(Stage stage) {
 Task<> RewardIcon::Fly(QPointF endPoint) {
     emit takingOff();
     const QPointF middlePoint(endPoint.x(), m_Position.y() - FlightRise);
-    const auto path = PathBuilder::GetPath(QVector3D(m_Position), QVector3D(middlePoint), QVector3D(endPoint), PathStep);
+    const auto path =
+        PathBuilder::GetPath(QVector3D(m_Position), QVector3D(middlePoint), QVector3D(endPoint), PathStep);
     const auto step = [this, &path](float share) {
         m_Position = PointOnPath(path, share);
         emit moved();

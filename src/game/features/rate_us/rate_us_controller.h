@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/ports/i_rate_us.h"
+
+namespace tavrin::cindra {
+
+class RateUsWindow;
+struct GameUserData;
+
+/// Offers the rating at a streak of 3 or 7: once a run, once a day, and never after the player has rated or declined.
+class RateUsController : public IRateUs {
+public:
+    RateUsController(RateUsWindow& window, GameUserData& userData);
+
+    void ShowRatePanel(int streak) override;
+
+private:
+    RateUsWindow& m_Window;
+    GameUserData& m_UserData;
+    bool m_ShowRateUs;
+};
+
+} // namespace tavrin::cindra
