@@ -1,6 +1,18 @@
 #include "engine/wait.h"
 
 namespace tavrin {
+namespace {
+
+Task<std::exception_ptr> FailureOf(Task<> task) {
+    try {
+        co_await task;
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
+
+} // namespace
 
 Task<> NextTurn() {
     const TaskSource<> turn;
@@ -28,10 +40,16 @@ Task<> Tween(Seconds duration, std::function<void(float)> step, QEasingCurve::Ty
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
-    for (const auto& task : tasks)
-        co_await task.WhenDone();
-    for (const auto& task : tasks)
-        task.Result();
+    // Each is awaited from the start, so that none that fails early passes for unhandled.
+    std::vector<Task<std::exception_ptr>> failures;
+    std::ranges::transform(tasks, std::back_inserter(failures), FailureOf);
+
+    std::exception_ptr first;
+    for (const auto& failure : failures)
+        if (const auto exception = co_await failure; !first)
+            first = exception;
+    if (first)
+        std::rethrow_exception(first);
 }
 
 } // namespace tavrin

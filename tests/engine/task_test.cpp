@@ -80,7 +80,7 @@ TEST_F(Tasks, OnlyAFailureThatNobodyAwaitsIsReported) {
     auto stopped = Owner->Note("stopped", 1s);
     const auto waiter = Owner->NoteResult(stopped);
     stopped.Stop();
-    const auto awaited = WhenAll({Owner->Fail(0s)});
+    const auto awaited = WhenAll({Delay(0.5s), Owner->Fail(0s)});
     Owner->Fail(1s);
     Step(2s);
 
