@@ -26,11 +26,12 @@ Reveal {
     default property alias content: scroll.content
 
     signal closeRequested()
+    signal tappedBeside()
 
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal }
-    InputBlocker {}
+    InputBlocker { onClicked: mouse => { if (!card.contains(mapToItem(card, mouse.x, mouse.y))) root.tappedBeside() } }
     BackHandler { onPressed: if (root.closable) root.closeRequested() }
 
     RoundedRect {

@@ -25,6 +25,7 @@ Reveal {
         Icon { id: icon; x: Theme.space; anchors.verticalCenter: parent.verticalCenter; color: Theme.primary; size: 28 }
         Column {
             id: column
+            spacing: 3
             anchors { left: icon.right; right: button.left; margins: 12; verticalCenter: parent.verticalCenter }
         }
         PrimaryButton {

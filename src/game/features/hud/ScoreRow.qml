@@ -15,13 +15,13 @@ Item {
     component Counter: Item {
         property alias label: caption.text
         property alias text: figure.text
-        readonly property real textRight: caption.x + caption.width
+        readonly property real labelX: caption.x
 
         width: 92
         height: 44
 
-        CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 2; color: Theme.chalkSoft }
-        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: -1 } color: Theme.chalk }
+        CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 3; color: Theme.chalkSoft }
+        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 3 } color: Theme.chalk }
     }
 
     y: Display.safeTop
@@ -53,7 +53,7 @@ Item {
 
             Badge {
                 objectName: "multiplier"
-                x: score.textRight + 4
+                x: score.labelX - width - 4
                 y: 1
                 visible: root.ui.multiplierShown
                 text: root.ui.multiplierText

@@ -21,8 +21,8 @@ MenuPage {
         radius: Theme.radius
         color: Theme.primarySoft
 
-        HeadlineText { id: figure; anchors.horizontalCenter: parent.horizontalCenter; y: 12; color: Theme.primary }
-        CaptionText { anchors { horizontalCenter: parent.horizontalCenter; top: figure.bottom } text: parent.label }
+        HeadlineText { id: figure; anchors.horizontalCenter: parent.horizontalCenter; y: 16; color: Theme.primary }
+        CaptionText { anchors { horizontalCenter: parent.horizontalCenter; top: figure.bottom; topMargin: 4 } text: parent.label }
     }
 
     component Figure: Item {

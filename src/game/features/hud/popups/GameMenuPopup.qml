@@ -4,7 +4,7 @@ import Cindra.Table
 import Cindra.Menus
 import Cindra.Hud
 
-Item {
+PopupFrame {
     id: root
 
     required property GameMenu model
@@ -12,67 +12,57 @@ Item {
     required property SolitaireLogic logic
     required property MenuController menus
 
-    anchors.fill: parent
+    objectName: "gameMenu"
+    shown: panel.shown
+    headline: qsTr("Play")
+    spacing: Theme.spaceSmall
+    onCloseRequested: model.ResumeByButton()
+    onTappedBeside: model.ResumeByTouch()
 
-    PopupFrame {
-        id: frame
-        objectName: "gameMenu"
-        shown: root.panel.shown
-        headline: qsTr("Play")
-        spacing: Theme.spaceSmall
-        onCloseRequested: root.model.ResumeByButton()
-
-        SettingRow {
-            objectName: "newGame"
-            iconName: "new_game"
-            text: qsTr("New game")
-            detail: qsTr("A fresh deal")
-            onClicked: root.logic.NewGameStart()
-        }
-        SettingRow {
-            objectName: "restart"
-            iconName: "restart"
-            text: qsTr("Restart")
-            detail: qsTr("The same cards again")
-            onClicked: root.logic.RestartGame()
-        }
-        SettingRow {
-            objectName: "winnable"
-            iconName: "wand"
-            text: qsTr("Winnable deal")
-            detail: qsTr("There is always a way out")
-            onClicked: root.logic.TryWinnableDeck()
-        }
-        SettingRow {
-            objectName: "dailyChallenge"
-            visible: root.menus.dailyChallenge.attached
-            iconName: "calendar"
-            tone: Theme.goldInk
-            text: qsTr("Daily challenge")
-            detail: qsTr("A crown for every day")
-            onClicked: root.model.OpenDailyChallenge()
-        }
-        SettingRow {
-            objectName: "themes"
-            visible: root.menus.themes.attached
-            iconName: "themes"
-            text: qsTr("Themes")
-            detail: qsTr("Tables, backs and faces")
-            onClicked: root.model.OpenThemes()
-        }
-
-        buttons: PrimaryButton {
-            objectName: "resume"
-            width: parent.width
-            text: qsTr("Resume")
-            iconName: "play"
-            onClicked: root.model.ResumeByButton()
-        }
+    SettingRow {
+        objectName: "newGame"
+        iconName: "new_game"
+        text: qsTr("New game")
+        detail: qsTr("A fresh deal")
+        onClicked: root.logic.NewGameStart()
     }
-    MouseArea {
-        anchors.fill: parent
-        visible: root.panel.shown
-        onPressed: mouse => mouse.accepted = !frame.card.contains(mapToItem(frame.card, mouse.x, mouse.y))
-        onClicked: root.model.ResumeByTouch()
+    SettingRow {
+        objectName: "restart"
+        iconName: "restart"
+        text: qsTr("Restart")
+        detail: qsTr("The same cards again")
+        onClicked: root.logic.RestartGame()
+    }
+    SettingRow {
+        objectName: "winnable"
+        iconName: "wand"
+        text: qsTr("Winnable deal")
+        detail: qsTr("There is always a way out")
+        onClicked: root.logic.TryWinnableDeck()
+    }
+    SettingRow {
+        objectName: "dailyChallenge"
+        visible: root.menus.dailyChallenge.attached
+        iconName: "calendar"
+        tone: Theme.goldInk
+        text: qsTr("Daily challenge")
+        detail: qsTr("A crown for every day")
+        onClicked: root.model.OpenDailyChallenge()
+    }
+    SettingRow {
+        objectName: "themes"
+        visible: root.menus.themes.attached
+        iconName: "themes"
+        text: qsTr("Themes")
+        detail: qsTr("Tables, backs and faces")
+        onClicked: root.model.OpenThemes()
+    }
+
+    buttons: PrimaryButton {
+        objectName: "resume"
+        width: parent.width
+        text: qsTr("Resume")
+        iconName: "play"
+        onClicked: root.model.ResumeByButton()
     }
 }

@@ -1,0 +1,242 @@
+#include "engine/audio.h"
+#include "engine/desktop.h"
+#include "engine/display.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/records/user_data.h"
+#include "game/core/table/driver/table_driver.h"
+#include "game/core/table/game_time_controller.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/table_view.h"
+#include "game/features/hud/solitaire_ui_controller.h"
+#include "playthrough/support/playthrough.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using testing::ElementsAre;
+
+class MainScreenPlay : public test::Playthrough {
+protected:
+    MainScreenPlay() {
+        test::WriteDealFiles(Paths(), test::ReversedDeal());
+        Start();
+    }
+
+    void Start() {
+        LaunchToGame();
+        Table().WaitForCards();
+    }
+
+    test::TableDriver Table() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+
+    void Open(std::string_view button, std::string_view screen) {
+        Tap(button);
+        WaitFor(screen);
+    }
+
+    void Switch(std::initializer_list<std::string_view> rows) {
+        Open("hud/settings", "settingsPage");
+        for (const auto row : rows) {
+            ScrollTo(row);
+            Tap(row);
+        }
+        Tap("settingsPage/close");
+        WaitUntilGone("settingsPage");
+    }
+
+    long Reported(std::string_view event) {
+        return std::ranges::count_if(ReadJournal("analytics"),
+                                     [&](const auto& entry) { return entry.value("name", "") == event; });
+    }
+
+    bool SentFirstGameAction() {
+        return std::ranges::any_of(ReadJournal("attribution"), [](const auto& entry) {
+            return entry.value("token", "").ends_with("first_game_action");
+        });
+    }
+
+    int XOf(std::string_view name) { return PointOf(*Find(name)).x(); }
+};
+
+TEST_F(MainScreenPlay, TheFirstMoveDismissesThePrivacyNotice) {
+    Screenshot("first-start");
+    Tap("privacyNotice/link");
+    EXPECT_THAT(OpenedUrls, ElementsAre("https://tavrin.example/cindra/privacy"));
+    EXPECT_EQ(Reported("privacy_policy_link_click"), 1);
+
+    Table().TapStock();
+    WaitUntilGone("privacyNotice");
+    Table().TapStock();
+    EXPECT_EQ(Reported("privacy_policy_ok_click"), 1);
+    EXPECT_TRUE(SentFirstGameAction());
+}
+
+TEST_F(MainScreenPlay, AnAcceptedPrivacyNoticeStaysAway) {
+    Tap("privacyNotice/ok");
+    Table().TapStock();
+    EXPECT_FALSE(SentFirstGameAction());
+    Close();
+    Start();
+    EXPECT_FALSE(IsShown("privacyNotice"));
+}
+
+TEST_F(MainScreenPlay, TheBarPlaysAndTheRowCounts) {
+    Table().TapCard(CardType::HA);
+    Step(2s);
+    EXPECT_EQ(TextOf("hud/score"), "10");
+    EXPECT_EQ(TextOf("hud/moves"), "1");
+    EXPECT_EQ(TextOf("hud/time"), "00:02");
+
+    Tap("hud/undo");
+    Step(1s);
+    EXPECT_EQ(TextOf("hud/score"), "0");
+    EXPECT_EQ(TextOf("hud/moves"), "2");
+
+    Tap("hud/hint");
+    EXPECT_EQ(Find("hud/hint")->property("badge"), "2");
+    Tap("hud/shuffle");
+    Table().WaitForCards();
+    EXPECT_EQ(Find("hud/shuffle")->property("badgeIcon"), "video");
+
+    Get<SolitaireUiController>().ShowMissedAds(AdsTrigger::Hint);
+    WaitFor("missedAds");
+    Screenshot("missed-ads");
+    EXPECT_LT(PointOf(*Find("missedAds")).y(), PointOf(*Find("hud/hint")).y());
+}
+
+TEST_F(MainScreenPlay, FeaturesGetTheirButtonsAndTheBannerItsRoom) {
+    auto& ui = Get<SolitaireUiController>();
+    int taps = 0;
+    for (MenuButton* button : {&ui.TrohyBtn, &ui.LeagueBtn}) {
+        button->SetAction([&] { ++taps; });
+        button->SetVisible(true);
+    }
+    ui.UpdateTrophyIcon("art/trophies/cup_gold.svg");
+    ui.LeagueBtn.SetBadge("12");
+    ui.setProperty("multiplierShown", true);
+    const qreal banner = Display::Instance().BannerHeight() + 50;
+    const qreal before = ui.ButtonCenter(AdsTrigger::Hint).y();
+    Display::Instance().SetBannerHeight(banner);
+    Step(0.5s);
+    Screenshot("all-controls");
+
+    Tap("hud/trophy");
+    Tap("hud/league");
+    EXPECT_EQ(taps, 2);
+    EXPECT_DOUBLE_EQ(ui.ButtonCenter(AdsTrigger::Hint).y(), before - 50);
+}
+
+TEST_F(MainScreenPlay, TheFinishButtonEndsTheDeal) {
+    int wonWith = 0;
+    const auto listening = QObject::connect(&Get<SolitaireUiController>(), &SolitaireUiController::OnShowResult,
+                                            [&](const RoundResult& result) { wonWith = result.ScoreCount; });
+    EXPECT_FALSE(IsShown("hud/finish"));
+    Table().PlayUntilFinishable();
+    WaitFor("hud/finish");
+    Screenshot("finish");
+    EXPECT_EQ(TextOf("hud/moves"), "95");
+    Tap("hud/finish");
+    WaitUntilGone("hud/finish", 2s);
+    StepUntil([&] { return wonWith != 0; }, 60s);
+    EXPECT_EQ(wonWith, 1385);
+    QObject::disconnect(listening);
+}
+
+TEST_F(MainScreenPlay, TheGameMenuHoldsTheTimerUntilItIsLeft) {
+    Table().TapStock();
+    const Action waysOut[] = {[this] { Tap("gameMenu/resume"); }, [this] { PressBack(); },
+                              [this] { TapAt(PointOf(*Find("hud/undo"))); }};
+    for (const Action& leave : waysOut) {
+        Open("hud/play", "gameMenu");
+        Screenshot("game-menu");
+        EXPECT_FALSE(Get<GameTimeController>().IsRunning());
+        leave();
+        WaitUntilGone("gameMenu");
+        EXPECT_TRUE(Get<GameTimeController>().IsRunning());
+    }
+    EXPECT_EQ(TextOf("hud/moves"), "1");
+    EXPECT_EQ(Reported("game_resume"), 3);
+}
+
+TEST_F(MainScreenPlay, EachOfferOfTheGameMenuDeals) {
+    for (const std::string offer : {"restart", "newGame", "winnable"}) {
+        Table().TapStock();
+        Open("hud/play", "gameMenu");
+        Tap("gameMenu/" + offer);
+        WaitUntilGone("gameMenu");
+        Table().WaitForCards();
+        EXPECT_EQ(TextOf("hud/moves"), "0") << offer;
+        EXPECT_EQ(TextOf("hud/time"), "00:00") << offer;
+        EXPECT_EQ(IsShown("easyToWin"), offer == "winnable");
+    }
+}
+
+TEST_F(MainScreenPlay, TheNoMovesNoticeLeadsToTheGameMenu) {
+    Table().TapCard(CardType::HA);
+    emit Get<SolitaireLogic>().OnNoHint(true);
+    WaitFor("noMoves");
+    Screenshot("no-moves");
+    Open("noMoves/newGame", "gameMenu");
+    Tap("gameMenu/newGame");
+    WaitUntilGone("noMoves");
+}
+
+TEST_F(MainScreenPlay, SwitchesTakeEffectAtOnceAndAtLaunch) {
+    const auto expectSwitched = [this](bool isSwitched) {
+        EXPECT_NE(IsShown("hud/score"), isSwitched);
+        EXPECT_NE(IsShown("hud/time") || IsShown("hud/moves"), isSwitched);
+        EXPECT_NE(Audio::Instance().IsMusicAudible(), isSwitched);
+        EXPECT_EQ(XOf("hud/undo") < XOf("hud/settings"), isSwitched);
+        EXPECT_EQ(XOf("stock") < XOf("hud/shuffle"), isSwitched);
+    };
+    expectSwitched(false);
+    Switch({"leftHanded"});
+    Step(1s);
+    Screenshot("left-handed");
+    Switch({"showScore", "showTurns", "music"});
+    expectSwitched(true);
+
+    Close();
+    Start();
+    expectSwitched(true);
+    Switch({"leftHanded", "showScore", "showTurns", "music"});
+    expectSwitched(false);
+}
+
+TEST_F(MainScreenPlay, StatisticsAreShownAndClearedForBothModes) {
+    Get<DealOneUserData>().GamesCount = 7;
+    Get<DealOneUserData>().GamesWon = 3;
+    Get<DealThreeUserData>().BestScore = 1595;
+    Open("hud/settings", "settingsPage");
+    Open("statistics", "statisticsPage");
+    Screenshot("statistics");
+    EXPECT_EQ(TextOf("winRate"), "43%");
+    Tap("mode1");
+    EXPECT_EQ(TextOf("bestScore"), "1595");
+
+    ScrollTo("reset");
+    Open("reset", "confirmReset");
+    Screenshot("statistics-reset");
+    PressBack();
+    WaitUntilGone("confirmReset");
+    EXPECT_EQ(TextOf("bestScore"), "1595");
+
+    Open("reset", "confirmReset");
+    Tap("confirmReset/first");
+    EXPECT_EQ(TextOf("bestScore"), "0");
+    EXPECT_EQ(Get<DealOneUserData>().GamesCount, 0);
+    EXPECT_EQ(Reported("settings_statistics_reset"), 1);
+}
+
+TEST_F(MainScreenPlay, ThePlayersIdCanBeCopied) {
+    Get<GameUserData>().SetUserId("player-17");
+    Open("hud/settings", "settingsPage");
+    ScrollTo("copyId");
+    Tap("copyId");
+    Step(0.5s);
+    Screenshot("settings-account");
+    EXPECT_EQ(Desktop::Instance().ClipboardText(), "player-17");
+}
+
+} // namespace
+} // namespace tavrin::cindra
