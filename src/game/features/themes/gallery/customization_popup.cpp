@@ -1,0 +1,55 @@
+#include "game/features/themes/gallery/customization_popup.h"
+
+namespace tavrin::cindra {
+
+CustomizationPopup::CustomizationPopup(ThemeType type, ThemesController& themes) : m_Type(type), m_Themes(themes) {
+    connect(&m_InfinityGridScroll, &InfinityGridScroll::OnItemChangePosition, this,
+            &CustomizationPopup::OnItemChangePosition);
+}
+
+QList<QObject*> CustomizationPopup::Tiles() const {
+    QList<QObject*> tiles;
+    for (const auto& tile : m_AllItems)
+        tiles.append(tile.get());
+    return tiles;
+}
+
+void CustomizationPopup::Init() {
+    if (!m_AllItems.empty())
+        return;
+
+    const int total = static_cast<int>(m_Themes.Catalogue(m_Type).size());
+    const int count = std::min(total, ThemeConstants::GalleryCachedIconsCount);
+    for (int place = 0; place < count; ++place) {
+        auto& tile = *m_AllItems.emplace_back(std::make_unique<CustomizationItem>(m_Type, m_Themes));
+        connect(&tile, &CustomizationItem::OnSelect, this, &CustomizationPopup::OnClickCustomizationItem);
+        tile.Init(place);
+    }
+    m_ItemIndex = ScrollStep;
+    m_InfinityGridScroll.Init(total, count);
+    emit changed();
+}
+
+void CustomizationPopup::Clear() {
+    const auto tiles = std::exchange(m_AllItems, {}); // They outlive the items that show them.
+    m_InfinityGridScroll.Init(0, 0);
+    emit changed();
+}
+
+void CustomizationPopup::RefreshLocks() {
+    for (const auto& tile : m_AllItems)
+        tile->RefreshLock();
+}
+
+void CustomizationPopup::OnItemChangePosition(int tile, int direction) {
+    m_ItemIndex += direction;
+    m_AllItems[tile]->Init(m_ItemIndex + direction * ScrollStep);
+}
+
+void CustomizationPopup::OnClickCustomizationItem(const Customization& theme) {
+    for (const auto& tile : m_AllItems)
+        tile->ClearSelection();
+    emit OnPicked(theme);
+}
+
+} // namespace tavrin::cindra
