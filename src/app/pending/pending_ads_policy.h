@@ -10,6 +10,7 @@ struct PendingAdsPolicy : IAdsPolicy {
     void Start(int) override {}
     const AdsPoint* GetAdsPoint(AdsReason) const override { return nullptr; }
     void ShowBanner() override {}
+    bool IsAdsEnabled() const override { return true; }
 
     void TryShowAdsPoint(AdsReason, AdsCallbacks callbacks) override {
         if (callbacks.OnComplete)

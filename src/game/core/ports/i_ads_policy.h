@@ -25,6 +25,7 @@ public:
     /// Null when the table of moments lacks it.
     virtual const AdsPoint* GetAdsPoint(AdsReason reason) const = 0;
     virtual void ShowBanner() = 0;
+    virtual bool IsAdsEnabled() const = 0;
 };
 
 } // namespace tavrin::cindra

@@ -108,7 +108,8 @@ Task<std::optional<ThemeItemConfig>> ThemesController::Load(ThemeType type, Cust
                                                 : ThemeConstants::LocalPath(type, theme.code());
     try {
         const auto asset = co_await m_Assets.LoadAssetAsync(address);
-        auto config = ThemeItemConfig::FromJson(asset.Data, [&](const std::string& path) { return asset.FileUrl(path); });
+        auto config =
+            ThemeItemConfig::FromJson(asset.Data, [&](const std::string& path) { return asset.FileUrl(path); });
         if (!IsOfKind(config, type))
             throw std::invalid_argument("It is an item of another kind");
         co_return config;

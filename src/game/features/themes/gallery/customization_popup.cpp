@@ -2,7 +2,8 @@
 
 namespace tavrin::cindra {
 
-CustomizationPopup::CustomizationPopup(ThemeType type, ThemesController& themes) : m_Type(type), m_Themes(themes) {
+CustomizationPopup::CustomizationPopup(ThemeType type, ThemesController& themes, QObject* parent)
+    : QObject(parent), m_Type(type), m_Themes(themes) {
     connect(&m_InfinityGridScroll, &InfinityGridScroll::OnItemChangePosition, this,
             &CustomizationPopup::OnItemChangePosition);
 }

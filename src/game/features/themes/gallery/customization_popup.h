@@ -15,7 +15,7 @@ class CustomizationPopup : public QObject {
     Q_PROPERTY(int columnCount READ ColumnCount CONSTANT)
 
 public:
-    CustomizationPopup(ThemeType type, ThemesController& themes);
+    CustomizationPopup(ThemeType type, ThemesController& themes, QObject* parent);
 
     QList<QObject*> Tiles() const;
     int RowCount() const { return m_InfinityGridScroll.RowCount(); }

@@ -13,8 +13,8 @@ ThemePreviewManager::ThemePreviewManager(ThemesController& themes, IAdsPolicy& a
                                          MenuController& menus, SettingsController& settings)
     : m_Themes(themes), m_Ads(ads), m_Ui(ui), m_CardFaces(PreviewCardNames.size()) {
     for (const ThemeType type : ThemeTypes) {
-        m_CustomizationPopups[type] = std::make_unique<CustomizationPopup>(type, themes);
-        connect(m_CustomizationPopups[type].get(), &CustomizationPopup::OnPicked, this,
+        m_CustomizationPopups[type] = new CustomizationPopup(type, themes, this);
+        connect(m_CustomizationPopups[type], &CustomizationPopup::OnPicked, this,
                 [this, type](const Customization& theme) {
                     m_Operations[type].Stop();
                     m_Operations[type] = SelectTheme(type, theme);
@@ -26,10 +26,7 @@ ThemePreviewManager::ThemePreviewManager(ThemesController& themes, IAdsPolicy& a
 }
 
 QList<QObject*> ThemePreviewManager::Tabs() const {
-    QList<QObject*> tabs;
-    for (const auto& tab : m_CustomizationPopups.Values)
-        tabs.append(tab.get());
-    return tabs;
+    return {m_CustomizationPopups.Values.begin(), m_CustomizationPopups.Values.end()};
 }
 
 QUrl ThemePreviewManager::Video() const {
@@ -38,7 +35,8 @@ QUrl ThemePreviewManager::Video() const {
 }
 
 bool ThemePreviewManager::IfAnySelectedCustomizationAreLocked() const {
-    return std::ranges::any_of(m_Picks.Values, [this](const auto& pick) { return pick && !m_Themes.IsThemeUnlocked(*pick); });
+    return std::ranges::any_of(m_Picks.Values,
+                               [this](const auto& pick) { return pick && !m_Themes.IsThemeUnlocked(*pick); });
 }
 
 void ThemePreviewManager::Open() {
@@ -52,7 +50,7 @@ void ThemePreviewManager::Open() {
 }
 
 void ThemePreviewManager::Disable() {
-    for (const auto& tab : m_CustomizationPopups.Values)
+    for (auto* tab : m_CustomizationPopups.Values)
         tab->Clear();
 }
 
@@ -71,7 +69,8 @@ Task<> ThemePreviewManager::SelectTheme(ThemeType type, Customization theme) {
 
 void ThemePreviewManager::UpdatePreview() {
     for (int card = 0; card < m_CardFaces.size(); ++card)
-        m_CardFaces[card] = FindCardFace(m_Configs[ThemeType::CardFace], PreviewCardNames[card]).value_or(m_CardFaces[card]);
+        m_CardFaces[card] =
+            FindCardFace(m_Configs[ThemeType::CardFace], PreviewCardNames[card]).value_or(m_CardFaces[card]);
     emit changed();
 }
 
@@ -82,7 +81,7 @@ void ThemePreviewManager::UnlockTheme(QPointF button) {
 
 void ThemePreviewManager::OnRewarded() {
     m_Themes.UnlockThemes(m_Picks);
-    for (const auto& tab : m_CustomizationPopups.Values)
+    for (auto* tab : m_CustomizationPopups.Values)
         tab->RefreshLocks();
     emit changed();
 }

@@ -50,7 +50,7 @@ private:
     ThemesController& m_Themes;
     IAdsPolicy& m_Ads;
     SolitaireUiController& m_Ui;
-    PerThemeType<std::unique_ptr<CustomizationPopup>> m_CustomizationPopups;
+    PerThemeType<CustomizationPopup*> m_CustomizationPopups; ///< Children, so that they outlast the screen.
     ThemeItems m_Picks; ///< A current item that the server no longer lists gives no pick.
     ThemeConfigs m_Configs;
     PerThemeType<Task<>> m_Operations;

@@ -1,0 +1,74 @@
+import QtQuick
+import Cindra.Ui
+import Cindra.Menus
+import Cindra.Themes
+
+PageFrame {
+    id: root
+
+    required property ThemePreviewManager model
+    required property MenuPanel panel
+    required property MenuController menus
+    required property SettingsController settings
+    readonly property int tab: settings.customizationTab
+
+    objectName: "themesPage"
+    title: qsTr("Themes")
+    shown: panel.shown
+    onCloseRequested: menus.CloseThemesMenu()
+    onHidden: model.Disable()
+
+    actions: PersonalizationLineController {
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        currentId: root.tab
+        paksData: [
+            Component { Sample { source: root.model.background } },
+            Component { Sample { source: root.model.cardBack } },
+            Component { Sample { source: root.model.cardFaces[root.model.cardFaces.length - 1] } }
+        ]
+    }
+
+    component Sample: Picture { width: 60; height: 84; fillMode: Image.PreserveAspectCrop; asynchronous: true }
+
+    ThemePreview {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabs.top; margins: Theme.space }
+        model: root.model
+        onUnlockRequested: button => root.model.UnlockTheme(root.mapFromItem(button, button.width / 2, button.height / 2))
+    }
+    Tabs {
+        id: tabs
+        objectName: "themeTab"
+        anchors { bottom: gallery.top; bottomMargin: Theme.spaceSmall }
+        x: Theme.space
+        width: parent.width - 2 * x
+        labels: [qsTr("Tables"), qsTr("Backs"), qsTr("Faces")]
+        iconNames: ["background", "card_back", "card_face"]
+        currentIndex: root.tab
+        onSelected: index => root.settings.OnChangeCustomizationPopup(index)
+    }
+    Item {
+        id: gallery
+
+        readonly property real leastRoomAbove: 280
+
+        anchors.bottom: parent.bottom
+        x: Theme.spaceSmall
+        width: parent.width - 2 * x
+        // Nine tiles cover a view of two rows, however it is scrolled; a little less shows that there is more.
+        height: Math.min(width / 3 * 1.36 * 1.9, parent.height - leastRoomAbove)
+
+        Repeater {
+            model: root.model.tabs
+
+            GalleryTab {
+                required property int index
+                required property CustomizationPopup modelData
+
+                anchors.fill: parent
+                visible: index === root.tab
+                tab: modelData
+            }
+        }
+    }
+}
