@@ -29,7 +29,10 @@ struct Features : IAdsTrackingSource, ILeagueTrackingSource, IThemeTrackingSourc
 };
 
 struct Catalogue : test::EngineTest, TrackingCapture {
-    Catalogue() { Manager.Construct(Sources, Sources); }
+    Catalogue() {
+        Manager.Construct(static_cast<const ILeagueTrackingSource&>(Sources));
+        Manager.Construct(static_cast<const IThemeTrackingSource&>(Sources));
+    }
 
     // The parameters as the journal shows them, which is with their order and their kinds.
     std::string Journalled(const Event& event, std::size_t leftOut = 0) {

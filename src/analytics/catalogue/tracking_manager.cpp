@@ -34,11 +34,6 @@ TrackingManager::TrackingManager(const DailyChallengeGameData& daily, const Game
     RequestAppSet();
 }
 
-void TrackingManager::Construct(const ILeagueTrackingSource& league, const IThemeTrackingSource& themes) {
-    m_League = &league;
-    m_Themes = &themes;
-}
-
 int TrackingManager::TotalStartedDesk() const {
     return m_Game.TotalStartedDesk;
 }

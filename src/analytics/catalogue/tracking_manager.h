@@ -23,7 +23,8 @@ public:
                     const GlobalAnalyticsContext& context, IDeviceTrackingSource& device, sdk::IAnalytics& analytics);
 
     /// These two send events themselves, so they come later. Until then events report no league and no skins.
-    void Construct(const ILeagueTrackingSource& league, const IThemeTrackingSource& themes);
+    void Construct(const ILeagueTrackingSource& league) { m_League = &league; }
+    void Construct(const IThemeTrackingSource& themes) { m_Themes = &themes; }
 
     int StartedDeckBySession() const override { return m_StartedDeckBySession; }
     void SetStartedDeckBySession(int count) override { m_StartedDeckBySession = count; }
