@@ -4,9 +4,7 @@
 #include "app/pending/pending_daily_challenges.h"
 #include "app/pending/pending_help_desk.h"
 #include "app/pending/pending_league.h"
-#include "app/pending/pending_streak.h"
 #include "app/pending/pending_themes.h"
-#include "app/pending/pending_vibration.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/execution/execute_manager.h"
@@ -30,6 +28,7 @@
 #include "game/features/menus/menu_controller.h"
 #include "game/features/menus/settings_controller.h"
 #include "game/features/sound/sound_manager.h"
+#include "game/features/vibration/vibration_controller.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -47,7 +46,7 @@ void AddTableServices(Scene& scene) {
     AddAs<ExecuteManager, IExecuter>(scene);
     AddAs<PendingThemes, ICurrentThemes, ICustomizationListener>(scene);
     AddAs<SoundManager, ISoundManager>(scene);
-    AddAs<PendingVibration, IVibration>(scene);
+    AddAs<VibrationController, IVibration>(scene);
     AddAs<PendingAdsPolicy, IAdsPolicy>(scene);
     AddAs<PendingLeague, ILeague, ILeagueStatus>(scene);
 }
@@ -83,7 +82,7 @@ void AddScreens(Scene& scene) {
 
 /// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
 void AddFeatures(Scene& scene) {
-    AddAs<PendingStreak, IWinStreak, IStreakWarning, IRewardMenu, IRateUs>(scene);
+    InstallWinScreens(scene);
     AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
     AddAs<PendingHelpDesk, IHelpDesk>(scene);
 }

@@ -17,6 +17,9 @@ void InstallProject(Container& application, Container& root);
 void InstallPreloaderScene(Scene& scene);
 void InstallGameScene(Scene& scene);
 
+/// The part of the game scene that follows a win: the streak, its rewards, the rating and the result.
+void InstallWinScreens(Scene& scene);
+
 /// The scenes that only `--scene` opens.
 void RegisterExampleScenes(Scenes& scenes);
 

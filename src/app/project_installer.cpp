@@ -24,12 +24,14 @@
 #include "game/core/records/save_load_controller.h"
 #include "game/core/records/user_data.h"
 #include "game/core/remote_config/remote_config_settings.h"
+#include "game/features/update/update_controller.h"
 #include "platform/core/assets/asset_system.h"
 #include "platform/core/device/device_info_manager.h"
 #include "platform/core/event_bus/event_bus.h"
 #include "platform/core/message_types/protobuf_type_helper.h"
 #include "platform/core/scene_bus/global_event_buses.h"
 #include "platform/core/vibration/vibration_manager.h"
+#include "platform/rateus/rate_us_manager.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/attribution/local_attribution.h"
 #include "sdk/cloud_services/local_cloud_services.h"
@@ -37,6 +39,7 @@
 #include "sdk/debug_config/local_debug_config_library.h"
 #include "sdk/device_info/local_device_info_plugin.h"
 #include "sdk/push_messaging/local_push_messaging.h"
+#include "sdk/rate_us/local_rate_us_plugin.h"
 #include "sdk/remote_config/local_remote_config.h"
 #include "sdk/vibrator/local_vibrator.h"
 
@@ -58,6 +61,7 @@ void BindStandIns(Container& app) {
     BindAs<sdk::IDebugConfigLibrary, sdk::LocalDebugConfigLibrary>(app);
     BindAs<sdk::IDeviceInfoPlugin, sdk::LocalDeviceInfoPlugin>(app);
     BindAs<sdk::IPushMessaging, sdk::LocalPushMessaging>(app);
+    BindAs<sdk::IRateUsPlugin, sdk::LocalRateUsPlugin>(app);
     BindAs<sdk::IRemoteConfig, sdk::LocalRemoteConfig>(app);
     BindAs<sdk::IVibrator, sdk::LocalVibrator>(app);
 }
@@ -65,6 +69,7 @@ void BindStandIns(Container& app) {
 void BindPlatform(Container& app) {
     app.BindSingle<pelk::DeviceInfoManager>();
     app.BindSingle<pelk::VibrationManager>();
+    app.BindSingle<pelk::RateUsManager>();
     app.BindSingle<pelk::IAssetSystem, pelk::AssetSystem>();
 }
 
@@ -108,6 +113,7 @@ void BindNetworking(Container& app) {
 
 void BindRemoteConfig(Container& app) {
     app.BindSingle<RemoteConfigSettings>();
+    app.BindSingle<UpdateController>();
 }
 
 void BindEventBus(Container& app) {

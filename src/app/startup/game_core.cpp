@@ -3,15 +3,18 @@
 #include "analytics/attribution/attribution_tracking_controller.h"
 #include "analytics/tracking/i_tracking_manager.h"
 #include "app/installers.h"
+#include "engine/app_info.h"
 #include "engine/lifecycle.h"
 #include "engine/scenes.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/save_load_controller.h"
+#include "game/features/update/update_controller.h"
 #include "game/features/widgets/loading_bar.h"
 #include "platform/core/assets/asset_system.h"
 #include "platform/core/environment/env_conf.h"
 #include "platform/core/message_types/protobuf_type_helper.h"
 #include "platform/core/vibration/vibration_manager.h"
+#include "platform/rateus/rate_us_manager.h"
 #include "sdk/push_messaging/i_push_messaging.h"
 
 namespace tavrin::cindra {
@@ -96,6 +99,8 @@ void GameCore::InitData() {
 void GameCore::InitNativeFeatures() {
     Logger.Information("Start Init Native Features");
     m_Services.Tracking.TrackInitModules(Module::NativeFeatures);
+    m_Services.RateUs.Init(std::string(app_info::Identifier), "Like this game?",
+                           "Please rate to support future updates!", "Rate app", "Later", "No, thanks");
     m_Services.Vibration.Init();
     Logger.Information("Native Features Inited");
     m_Services.Tracking.TrackModulesInited(Module::NativeFeatures);
@@ -117,7 +122,8 @@ Task<> GameCore::InitThemes() {
 
 void GameCore::CheckForUpdate() {
     Logger.Information("Check for need update");
-    StartGame();
+    if (!m_Services.Update.NeedUpdate([this] { StartGame(); }))
+        StartGame();
 }
 
 void GameCore::StartGame() {

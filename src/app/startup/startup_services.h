@@ -14,6 +14,7 @@ class DeviceInfoManager;
 class IAssetSystem;
 class IMarketingManager;
 class ProtobufTypeHelper;
+class RateUsManager;
 class VibrationManager;
 } // namespace tavrin::pelk
 
@@ -26,6 +27,7 @@ class IPushNotificationRequester;
 class ITrackingManager;
 struct RemoteConfigSettings;
 class SaveLoadController;
+class UpdateController;
 
 /// What `GameCore` starts or reports to. The container fills it in, before the records have been loaded.
 struct StartupServices {
@@ -36,7 +38,9 @@ struct StartupServices {
     pelk::DeviceInfoManager& Device;
     pelk::DebugConfigStorage& DebugConfig;
     pelk::VibrationManager& Vibration;
+    pelk::RateUsManager& RateUs;
     pelk::IAssetSystem& Assets;
+    UpdateController& Update;
 
     ITrackingManager& Tracking;
     pelk::IMarketingManager& Marketing;

@@ -6,12 +6,13 @@ Item {
     id: root
 
     property real room
-    readonly property real starSize: Math.max(0, Math.min(128, room - headline.height - Theme.spaceLarge))
+    readonly property real headlineHeight: 48
+    readonly property real starSize: Math.max(0, Math.min(128, room - headlineHeight - Theme.spaceLarge))
     readonly property bool hasStars: starSize >= 40
 
     signal celebrate()
 
-    height: headline.height + (hasStars ? starSize + Theme.spaceLarge : 0)
+    height: headlineHeight + (hasStars ? starSize + Theme.spaceLarge : 0)
     onCelebrate: rays.turn()
 
     Rays { id: rays; x: (parent.width - width) / 2; y: root.starSize * 0.7 - height / 2; width: 560 }
@@ -42,11 +43,12 @@ Item {
         }
     }
     HeadlineText {
-        id: headline
         objectName: "headline"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: root.headlineHeight
+        verticalAlignment: Text.AlignVCenter
         text: qsTr("You won!")
         color: Theme.chalk
-        font.pixelSize: Theme.headlineSize * (root.hasStars ? 1.5 : 1)
+        font.pixelSize: Theme.headlineSize * 1.5
     }
 }

@@ -86,7 +86,7 @@ Reveal {
                         best: root.model.figures.bestTime
                         isNew: root.model.figures.newTime
 
-                        Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.line }
+                        Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.paperSunk }
                     }
                     ResultFigure {
                         objectName: "moves"
@@ -103,6 +103,7 @@ Reveal {
             DailyChallengeCard {
                 objectName: "dailyChallenge"
                 width: parent.width
+                visible: root.model.figures.hasChallenges
                 date: root.model.figures.challengesDate
                 progress: root.model.figures.challengesComplete
                 onClicked: root.model.ClickDailyChallenge()

@@ -34,6 +34,7 @@ ResultFigures ResultFigures::Of(const RoundResult& result) {
         .NewScore = newScore,
         .NewTime = IsNew(result.RoundTime, result.BestTime),
         .NewMoves = IsNew(result.TurnCount, result.BestTurns),
+        .HasChallenges = result.DailyChallengeActualMonthChallengesCount > 0,
         .ChallengesCompleteText = ToQString(fmt::format("{}/{}", result.DailyChallengeActualMonthSuccessChallengesNext,
                                                         result.DailyChallengeActualMonthChallengesCount)),
         .ChallengesDateText = QLocale::c().toString(result.DailyChallengeDate, u"MMM,dd"),

@@ -19,6 +19,7 @@ struct ResultFigures {
     Q_PROPERTY(bool newScore MEMBER NewScore)
     Q_PROPERTY(bool newTime MEMBER NewTime)
     Q_PROPERTY(bool newMoves MEMBER NewMoves)
+    Q_PROPERTY(bool hasChallenges MEMBER HasChallenges)
     Q_PROPERTY(QString challengesComplete MEMBER ChallengesCompleteText)
     Q_PROPERTY(QString challengesDate MEMBER ChallengesDateText)
 
@@ -29,6 +30,7 @@ public:
     QString WinTime, WinMoves;
     QString BestScore, BestTime, BestMoves;
     bool NewScore = false, NewTime = false, NewMoves = false;
+    bool HasChallenges = false;
     QString ChallengesCompleteText, ChallengesDateText;
 };
 

@@ -22,7 +22,7 @@ Flickable {
     }
 
     objectName: "cupStrip"
-    height: 88
+    height: 96
     contentWidth: row.width
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds

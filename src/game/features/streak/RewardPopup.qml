@@ -24,7 +24,8 @@ Item {
         shown: root.model.shown
         closable: !root.model.collecting
         headline: root.model.cupName
-        body: root.model.collecting ? qsTr("Your streak has earned a reward!") : qsTr("Win deals in a row to earn it.")
+        body: root.model.collecting ? qsTr("Your streak has earned a reward!")
+            : root.model.fill < 1 ? qsTr("Win deals in a row to earn it.") : qsTr("Your streak has reached this cup.")
         onCloseRequested: root.model.Dismiss()
 
         buttons: PrimaryButton {

@@ -1,0 +1,72 @@
+#include "analytics/capture/tracking_capture.h"
+#include "game/features/result/congrats_controller.h"
+#include "support/engine_test.h"
+
+namespace tavrin::cindra {
+namespace {
+
+class ResultScreen : public test::EngineTest {
+public:
+    void Show() {
+        Screen.SetValues(Result);
+        Step(4s);
+    }
+
+    RoundResult Result{.BestTime = 125.7f,
+                       .BestTurns = 98,
+                       .BestScore = 2150,
+                       .RoundTime = 3725,
+                       .TurnCount = 129,
+                       .ScoreCount = 1385,
+                       .DailyChallengeActualMonthSuccessChallengesNext = 4,
+                       .DailyChallengeActualMonthChallengesCount = 31,
+                       .DailyChallengeDate{2027, 3, 7}};
+    TrackingCapture Tracking;
+    CongratsController Screen{Tracking.Manager};
+};
+
+TEST_F(ResultScreen, ShowsTheDealBesideTheBests) {
+    Show();
+    Screenshot("result-no-record");
+    const std::pair<const char*, const char*> texts[] = {{"score/value", "1385"},
+                                                         {"score/best", "Best 2150"},
+                                                         {"time/value", "62:05"},
+                                                         {"time/best", "Best 02:05"},
+                                                         {"moves/value", "129"},
+                                                         {"moves/best", "Best 98"},
+                                                         {"dailyChallenge/date", "Mar,07"},
+                                                         {"dailyChallenge/progress", "4/31"}};
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(TextOf(name), text);
+    EXPECT_FALSE(IsShown("newBest"));
+}
+
+TEST_F(ResultScreen, AFigureThatEqualsTheBestOrHasNoneIsMarked) {
+    Result.BestScore = 0;
+    Result.BestTurns = Result.TurnCount;
+    Show();
+    EXPECT_TRUE(IsShown("score/newBest"));
+    EXPECT_TRUE(IsShown("moves/newBest"));
+    EXPECT_FALSE(IsShown("time/newBest"));
+
+    Screen.SetBlock(CongratsController::Block::Participation);
+    StepFrames();
+    Screenshot("result-compact");
+    EXPECT_EQ(Find("score/value")->property("color").value<QColor>().name(), "#ffff45");
+    EXPECT_FALSE(IsShown("moves/newBest"));
+}
+
+TEST_F(ResultScreen, ComesBackFromTheDailyChallengesAsItWas) {
+    Show();
+    Tap("dailyChallenge");
+    WaitUntilGone("resultScreen");
+
+    Screen.ShowResultScreen();
+    WaitFor("resultScreen");
+    EXPECT_EQ(TextOf("score/value"), "1385");
+    Tap("nextGame");
+    EXPECT_THAT(Tracking.Names(), testing::ElementsAre("result_dc_click", "result_next_game_click"));
+}
+
+} // namespace
+} // namespace tavrin::cindra
