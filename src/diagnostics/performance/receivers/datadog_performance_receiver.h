@@ -1,0 +1,28 @@
+#pragma once
+
+#include "diagnostics/performance/receivers/performance_receiver.h"
+
+namespace tavrin::pelk {
+
+struct DatadogReceiverConfiguration {
+    /// From the settings "metrics.url" and "keys.metricsApiKey". None while either is unset: nothing is to be sent.
+    static std::optional<DatadogReceiverConfiguration> FromSettings();
+
+    std::string ApiKey;
+    /// The address of the metrics proxy, without the path of its endpoint.
+    std::string Url;
+};
+
+/// Posts each flush to the metrics service as one request. One that fails is dropped without a word.
+class DatadogPerformanceReceiver final : public PerformanceReceiver {
+public:
+    explicit DatadogPerformanceReceiver(DatadogReceiverConfiguration configuration)
+        : m_Configuration(std::move(configuration)) {}
+
+    Task<> Flush(const FlushContext& context) override;
+
+private:
+    DatadogReceiverConfiguration m_Configuration;
+};
+
+} // namespace tavrin::pelk
