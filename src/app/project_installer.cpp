@@ -8,9 +8,9 @@
 #include "app/logging/debug_config_initializer.h"
 #include "app/logging/logging.h"
 #include "app/pending/pending_push_requester.h"
-#include "app/pending/pending_startup_timing.h"
 #include "app/services/app_device_tracking_source.h"
 #include "app/services/global_bus_provider.h"
+#include "app/startup/startup_timing.h"
 #include "diagnostics/debug_config/android_native_debug_config_storage.h"
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "engine/container.h"
@@ -73,10 +73,11 @@ void BindPlatform(Container& app) {
     app.BindSingle<pelk::IAssetSystem, pelk::AssetSystem>();
 }
 
-void BindDiagnostics(Container& app) {
+void BindDiagnostics(Container& app, Container& root) {
     app.BindSingle<pelk::INativeDebugConfigStorage, pelk::AndroidNativeDebugConfigStorage>();
     app.BindSingle<pelk::DebugConfigStorage>();
-    app.BindSingle<IStartupTiming, PendingStartupTiming>();
+    root.BindSingle<pelk::InitializationPerformanceCollector>();
+    app.BindSingle<IStartupTiming, StartupTiming>();
 }
 
 void BindAnalytics(Container& app) {
@@ -142,7 +143,7 @@ Task<> ConfigureLogging(DebugConfigInitializer& initializer, Container& app) {
 void InstallProject(Container& application, Container& root) {
     BindStandIns(application);
     BindPlatform(application);
-    BindDiagnostics(application);
+    BindDiagnostics(application, root);
     BindAnalytics(application);
     BindSaveData(application);
     BindRemoteConfig(application);

@@ -24,6 +24,9 @@ public:
     bool IsLoaded(const std::string& name) const { return Find(name) != nullptr; }
     Scene* Find(const std::string& name) const;
 
+    /// The oldest of the loaded scenes; empty when there is none.
+    std::string ActiveName() const { return m_Loaded.empty() ? "" : m_Loaded.front()->Name(); }
+
     /// Installs the scene, wakes it, raises `OnSceneLoaded` and starts it, before it returns.
     void Load(const std::string& name);
 

@@ -4,6 +4,8 @@
 #include "analytics/tracking/i_tracking_manager.h"
 #include "app/installers.h"
 #include "engine/app_info.h"
+#include "app/startup/performance_monitoring_initialization_command.h"
+#include "diagnostics/performance/collectors/initialization_performance_collector.h"
 #include "engine/lifecycle.h"
 #include "engine/scenes.h"
 #include "game/core/records/game_user_data.h"
@@ -45,11 +47,20 @@ Task<> GameCore::ReportFailureOf(Task<> step) {
 
 Task<> GameCore::Run() {
     m_Services.Messaging.SetTokenRegistrationOnInitEnabled(true);
+    m_Services.Timing.RecordInitializationStarted();
+    co_await InitPerformanceMonitoring();
+
     if (m_LoadingBar)
         m_LoadingBar->SetCount(LoadingStepCount);
     Clock::Instance().SetFrameRate(FrameRate);
     AddProgress();
     co_await InitSystems();
+}
+
+Task<> GameCore::InitPerformanceMonitoring() {
+    auto command = std::make_unique<PerformanceMonitoringInitializationCommand>(
+        InitializationContext{m_Root}, m_Services.DebugConfig, m_Services.Device);
+    return m_Root.Own(std::move(command)).InitAsync();
 }
 
 Task<> GameCore::InitSystems() {
@@ -77,6 +88,7 @@ Task<> GameCore::InitSystems() {
     Logger.Information("Game Initialized");
     m_Services.Tracking.TrackInitApp();
     m_GameInited = true;
+    m_Services.Timing.RecordInitializationEnded();
 
     // The league or the themes may have identified the player anew.
     if (StopsForRemovedAccount())
@@ -127,6 +139,7 @@ void GameCore::CheckForUpdate() {
 }
 
 void GameCore::StartGame() {
+    m_Services.Timing.RecordFirstSceneLoadStarted();
     ReportFailureOf(LoadGameScene());
 }
 

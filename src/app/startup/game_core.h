@@ -50,6 +50,7 @@ private:
     // game_core.cpp
     Task<> ReportFailureOf(Task<> step);
     Task<> Run();
+    Task<> InitPerformanceMonitoring();
     Task<> InitSystems();
     void InitDebugConsole();
     void InitData();

@@ -13,6 +13,7 @@ class DebugConfigStorage;
 class DeviceInfoManager;
 class IAssetSystem;
 class IMarketingManager;
+class InitializationPerformanceCollector;
 class ProtobufTypeHelper;
 class RateUsManager;
 class VibrationManager;
@@ -37,6 +38,7 @@ struct StartupServices {
 
     pelk::DeviceInfoManager& Device;
     pelk::DebugConfigStorage& DebugConfig;
+    pelk::InitializationPerformanceCollector& Timing;
     pelk::VibrationManager& Vibration;
     pelk::RateUsManager& RateUs;
     pelk::IAssetSystem& Assets;

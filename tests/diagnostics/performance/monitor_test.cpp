@@ -1,0 +1,189 @@
+#include "diagnostics/performance/collectors/initialization_performance_collector.h"
+#include "diagnostics/performance/collectors/periodic_collectors.h"
+#include "diagnostics/performance/performance_monitor.h"
+#include "diagnostics/performance/receivers/console_performance_receiver.h"
+#include "diagnostics/performance/receivers/datadog_performance_receiver.h"
+#include "engine/files.h"
+#include "engine/lifecycle.h"
+#include "platform/core/logging/capture/log_capture.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace tavrin::pelk {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+struct RecordingReceiver : PerformanceReceiver {
+    Task<> Flush(const FlushContext& context) override {
+        ++Flushes;
+        if (Latency > 0s)
+            co_await RealDelay(Latency);
+        if (Fails)
+            throw std::runtime_error("down");
+        for (const auto& metric : context.Metrics)
+            for (const auto& series : metric.Series)
+                for (const auto& point : series.Points()) {
+                    Values[metric.Name].push_back(point.Value);
+                    Times[metric.Name].push_back(point.Time.toSecsSinceEpoch());
+                }
+    }
+
+    Seconds Latency = 0s;
+    bool Fails = false;
+    int Flushes = 0;
+    std::map<std::string, std::vector<double>> Values;
+    std::map<std::string, std::vector<std::int64_t>> Times;
+};
+
+struct ScriptedSystem : ISystemInfo {
+    std::int64_t AllocatedBytes() const override { return std::int64_t{300} << 20; }
+    int SystemMemoryMegabytes() const override { return 3000; }
+    BatteryState Battery() const override { return State; }
+
+    BatteryState State;
+};
+
+class Monitoring : public test::EngineTest {
+public:
+    Monitoring() { Monitor.AddReceiver(Receiver); }
+
+    LogCapture Log;
+    ScriptedSystem System;
+    PerformanceMonitor Monitor;
+    std::shared_ptr<RecordingReceiver> Receiver = std::make_shared<RecordingReceiver>();
+};
+
+TEST_F(Monitoring, NoSecondIsLostOrRepeatedWithASlowReceiverAndUnevenFrames) {
+    Receiver->Latency = 4s;
+    Step(0.25s);
+    Monitor.AddCollector(std::make_unique<FpsPerformanceCollector>());
+    for (int frame = 0; frame < 1000; ++frame)
+        Clock::Instance().Step(70ms);
+
+    const auto& times = Receiver->Times["app.performance.fps"];
+    ASSERT_GT(times.size(), 40U);
+    for (std::size_t index = 1; index < times.size(); ++index)
+        EXPECT_EQ(times[index], times[index - 1] + 1) << index;
+    EXPECT_THAT(Receiver->Values["app.performance.fps"], testing::Each(DoubleNear(14.5, 0.5)));
+}
+
+TEST_F(Monitoring, TimeAwayAddsNoFrames) {
+    Monitor.AddCollector(std::make_unique<FpsPerformanceCollector>());
+    Lifecycle::Instance().SetCovered(true);
+    Step(3s);
+    Lifecycle::Instance().SetCovered(false);
+    Step(1.5s);
+    Monitor.ForceFlush();
+    EXPECT_THAT(Receiver->Values["app.performance.fps"], ElementsAre(DoubleNear(60, 1)));
+    EXPECT_THROW(Monitor.AddCollector(std::make_unique<FpsPerformanceCollector>()), std::invalid_argument);
+}
+
+TEST_F(Monitoring, FlushesNeverOverlapAndGoOnAfterAFailure) {
+    Receiver->Latency = 3s;
+    Receiver->Fails = true;
+    Step(19s);
+    Monitor.ForceFlush();
+    Monitor.ForceFlush();
+    Step(2s);
+    EXPECT_EQ(Receiver->Flushes, 1) << "the periodic flush waits for the forced one";
+    Step(2s);
+    EXPECT_EQ(Receiver->Flushes, 2);
+    EXPECT_EQ(Log.Messages(LogLevel::Error).size(), 1U);
+}
+
+TEST_F(Monitoring, AOneFlushMetricStaysUntilItsPointsHaveLeft) {
+    const auto metric = Monitor.BuildGaugeMetric("once").WithOneFlushLifetime().Build();
+    Monitor.ForceFlush();
+    metric->Set(1);
+    Monitor.ForceFlush();
+    EXPECT_TRUE(metric->IsDisposed());
+    metric->Set(2);
+    Monitor.ForceFlush();
+    EXPECT_THAT(Receiver->Values["once"], ElementsAre(1));
+}
+
+TEST_F(Monitoring, OneInvalidBaseAttributeDoesNotBlockLaterChanges) {
+    Monitor.SetBaseAttribute("device.inventory_name", "Bench 7");
+    const auto metric = Monitor.BuildGaugeMetric("g").Build();
+    Monitor.SetBaseAttribute("app.active_scene_name", "MainScene_01");
+    EXPECT_EQ(metric->Series().back().Attributes(),
+              (MetricAttributeSequence{{"device.inventory_name", "bench 7"}, {"app.active_scene_name", "mainscene_01"}}));
+}
+
+TEST_F(Monitoring, TheBatteryReportsOnlyWhatOneMinuteOfPlayDrained) {
+    Monitor.AddCollector(std::make_unique<BatteryPerformanceCollector>(System));
+    Monitor.AddCollector(std::make_unique<RamPerformanceCollector>(System));
+    const auto afterAMinute = [this](BatteryState state) {
+        System.State = state;
+        Clock::Instance().Step(60s);
+    };
+    afterAMinute({0.9F, true});
+    Lifecycle::Instance().SetCovered(true);
+    Lifecycle::Instance().SetCovered(false);
+    afterAMinute({0.5F, true});
+    afterAMinute({0.48F, true});
+    afterAMinute({0.8F, false});
+    afterAMinute({0.77F, true});
+    Monitor.ForceFlush();
+
+    EXPECT_THAT(Receiver->Values["app.performance.battery.usage"],
+                ElementsAre(DoubleNear(0.1, 1e-6), DoubleNear(0.02, 1e-6), DoubleNear(0.03, 1e-6)));
+    EXPECT_DOUBLE_EQ(Receiver->Values["app.performance.ram.usage"].at(0), 0.1);
+}
+
+TEST_F(Monitoring, TheSystemsOwnBatteryIsToldFromAMouses) {
+    const auto supplies = Paths().State / "supplies";
+    EXPECT_FALSE(LinuxSystemInfo(supplies).Battery().IsDischarging);
+    for (const auto& [file, text] :
+         {std::pair{"mouse/type", "Battery\n"}, {"mouse/scope", "Device\n"}, {"AC/type", "Mains\n"},
+          {"BAT0/type", "Battery\n"}, {"BAT0/capacity", "42\n"}, {"BAT0/status", "Discharging\n"}})
+        ReplaceFile(supplies / file, text);
+
+    const LinuxSystemInfo system(supplies);
+    EXPECT_TRUE(system.Battery().IsDischarging);
+    EXPECT_FLOAT_EQ(system.Battery().Level, 0.42F);
+    EXPECT_THAT(system.AllocatedBytes() >> 20, testing::AllOf(testing::Gt(1), testing::Lt(system.SystemMemoryMegabytes())));
+}
+
+TEST_F(Monitoring, StartUpIsTimedOnceAndInOrder) {
+    InitializationPerformanceCollector timing;
+    EXPECT_THROW(timing.SetupPerformanceMonitor(Monitor), std::logic_error);
+    timing.RecordInitializationStarted();
+    timing.SetupPerformanceMonitor(Monitor);
+    Step(2s);
+    timing.RecordInitializationEnded();
+    for (int load = 0; load < 2; ++load) {
+        timing.RecordFirstSceneLoadStarted();
+        Step(1s);
+        timing.RecordFirstSceneLoadEnded();
+    }
+    EXPECT_EQ(Receiver->Flushes, 2);
+    EXPECT_THAT(Receiver->Values["app.performance.initialization_time"], ElementsAre(DoubleNear(2000, 20)));
+    EXPECT_THAT(Receiver->Values["app.performance.first_scene_load_time"], ElementsAre(DoubleNear(1000, 20)));
+}
+
+TEST_F(Monitoring, TheServiceAndTheConsoleGetEachFlushInTheirOwnForm) {
+    test::LoopbackServer service;
+    Monitor.AddReceiver(std::make_shared<DatadogPerformanceReceiver>(DatadogReceiverConfiguration{"key", service.Url("")}));
+    Monitor.AddReceiver(std::make_shared<ConsolePerformanceReceiver>());
+    Monitor.SetBaseAttribute("build.number", "");
+    Monitor.BuildCounterMetric("c").WithInterval(5).WithAttribute("scene", "main").WithValueInc().WithValueSummand(2).Build();
+    Monitor.ForceFlush();
+    StepFrames(2);
+
+    const auto requests = service.Requests("/api/v2/series");
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].Header("DD-API-KEY"), "key");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    EXPECT_EQ(requests[0].Body,
+              R"({"series":[{"interval":5,"metric":"c","points":[],"tags":["build.number"],"type":1},)"
+              R"({"interval":5,"metric":"c","points":[{"timestamp":1805112000,"value":3.0},)"
+              R"({"timestamp":1805112000,"value":1.0}],"tags":["build.number","scene:main"],"type":1}]})");
+    EXPECT_THAT(Log.Messages(),
+                ElementsAre("Collected metric: c [build.number=, scene=main]\n{\n1805112000: 3\n1805112000: 1\n}"));
+}
+
+} // namespace
+} // namespace tavrin::pelk

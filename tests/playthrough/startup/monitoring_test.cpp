@@ -1,0 +1,48 @@
+#include "playthrough/startup/startup_fixture.h"
+
+namespace tavrin::cindra {
+namespace {
+
+/// The tags of the last series with points of each metric that has arrived.
+std::map<std::string, std::vector<std::string>> TagsByMetric(const test::LoopbackServer& service) {
+    std::map<std::string, std::vector<std::string>> tags;
+    for (const auto& request : service.Requests("/api/v2/series")) {
+        const auto body = nlohmann::json::parse(request.Body);
+        for (const auto& series : body["series"])
+            if (!series["points"].empty())
+                tags[series["metric"]] = series["tags"];
+    }
+    return tags;
+}
+
+TEST_F(StartingUp, MetricsArriveAtOnceAndThenEveryTwentySeconds) {
+    using testing::Contains;
+    test::LoopbackServer service;
+    SetSetting("metrics", "url", service.Url());
+    SetSetting("keys", "metricsApiKey", "key");
+    WriteDebugConfig(R"({"debug_config_shared.device_inventory_name": "Bench 7"})");
+
+    LaunchToGame();
+    auto tags = TagsByMetric(service);
+    for (const std::string name : {"initialization_started", "initialization_ended", "initialization_time",
+                                   "first_scene_loaded", "first_scene_load_time"})
+        EXPECT_THAT(tags["app.performance." + name], Contains("app.is_first_runtime:true")) << name;
+    EXPECT_THAT(std::span(tags["app.performance.initialization_started"]).first(2),
+                testing::ElementsAre("service:solitaire-orla", "build.environment:prod"));
+
+    Step(21s);
+    tags = TagsByMetric(service);
+    EXPECT_THAT(tags["app.performance.fps"], Contains("app.active_scene_name:mainscene_01"));
+    EXPECT_THAT(tags["app.performance.ram.usage"], Contains("device.inventory_name:bench 7"));
+
+    Step(2s);
+    const auto beforeQuitting = service.Requests().size();
+    Close();
+    EXPECT_EQ(service.Requests().size(), beforeQuitting + 1);
+
+    LaunchToGame();
+    EXPECT_THAT(TagsByMetric(service)["app.performance.first_scene_loaded"], Contains("app.is_first_runtime:false"));
+}
+
+} // namespace
+} // namespace tavrin::cindra
