@@ -3,12 +3,23 @@
 #include "engine/app_info.h"
 #include "engine/quit_signals.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QThread>
 
 namespace tavrin {
+namespace {
+
+/// Gives what was sent on quitting, such as the last metrics, a moment to leave.
+void FinishPendingWork() {
+    for (const QDeadlineTimer deadline(1s); PendingWork::Any() && !deadline.hasExpired(); QThread::msleep(1))
+        QCoreApplication::processEvents();
+}
+
+} // namespace
 
 Engine::Engine(FolderPaths folders, Device device, Clock::Mode mode)
     : m_Folders(std::move(folders)), m_Settings(m_Folders.Config() / "settings.json"), m_Clock(mode),
@@ -35,7 +46,10 @@ int Engine::Run() {
     });
 
     m_Stage.Show();
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    window.hide();
+    FinishPendingWork();
+    return exitCode;
 }
 
 } // namespace tavrin

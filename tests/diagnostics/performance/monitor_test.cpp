@@ -108,8 +108,9 @@ TEST_F(Monitoring, OneInvalidBaseAttributeDoesNotBlockLaterChanges) {
     Monitor.SetBaseAttribute("device.inventory_name", "Bench 7");
     const auto metric = Monitor.BuildGaugeMetric("g").Build();
     Monitor.SetBaseAttribute("app.active_scene_name", "MainScene_01");
-    EXPECT_EQ(metric->Series().back().Attributes(),
-              (MetricAttributeSequence{{"device.inventory_name", "bench 7"}, {"app.active_scene_name", "mainscene_01"}}));
+    EXPECT_EQ(
+        metric->Series().back().Attributes(),
+        (MetricAttributeSequence{{"device.inventory_name", "bench 7"}, {"app.active_scene_name", "mainscene_01"}}));
 }
 
 TEST_F(Monitoring, TheBatteryReportsOnlyWhatOneMinuteOfPlayDrained) {
@@ -117,7 +118,8 @@ TEST_F(Monitoring, TheBatteryReportsOnlyWhatOneMinuteOfPlayDrained) {
     Monitor.AddCollector(std::make_unique<RamPerformanceCollector>(System));
     const auto afterAMinute = [this](BatteryState state) {
         System.State = state;
-        Clock::Instance().Step(60s);
+        for (int frame = 0; frame < 600; ++frame)
+            Clock::Instance().Step(100ms);
     };
     afterAMinute({0.9F, true});
     Lifecycle::Instance().SetCovered(true);
@@ -136,15 +138,19 @@ TEST_F(Monitoring, TheBatteryReportsOnlyWhatOneMinuteOfPlayDrained) {
 TEST_F(Monitoring, TheSystemsOwnBatteryIsToldFromAMouses) {
     const auto supplies = Paths().State / "supplies";
     EXPECT_FALSE(LinuxSystemInfo(supplies).Battery().IsDischarging);
-    for (const auto& [file, text] :
-         {std::pair{"mouse/type", "Battery\n"}, {"mouse/scope", "Device\n"}, {"AC/type", "Mains\n"},
-          {"BAT0/type", "Battery\n"}, {"BAT0/capacity", "42\n"}, {"BAT0/status", "Discharging\n"}})
+    for (const auto& [file, text] : {std::pair{"mouse/type", "Battery\n"},
+                                     {"mouse/scope", "Device\n"},
+                                     {"AC/type", "Mains\n"},
+                                     {"BAT0/type", "Battery\n"},
+                                     {"BAT0/capacity", "42\n"},
+                                     {"BAT0/status", "Discharging\n"}})
         ReplaceFile(supplies / file, text);
 
     const LinuxSystemInfo system(supplies);
     EXPECT_TRUE(system.Battery().IsDischarging);
     EXPECT_FLOAT_EQ(system.Battery().Level, 0.42F);
-    EXPECT_THAT(system.AllocatedBytes() >> 20, testing::AllOf(testing::Gt(1), testing::Lt(system.SystemMemoryMegabytes())));
+    EXPECT_THAT(system.AllocatedBytes() >> 20,
+                testing::AllOf(testing::Gt(1), testing::Lt(system.SystemMemoryMegabytes())));
 }
 
 TEST_F(Monitoring, StartUpIsTimedOnceAndInOrder) {
@@ -166,10 +172,16 @@ TEST_F(Monitoring, StartUpIsTimedOnceAndInOrder) {
 
 TEST_F(Monitoring, TheServiceAndTheConsoleGetEachFlushInTheirOwnForm) {
     test::LoopbackServer service;
-    Monitor.AddReceiver(std::make_shared<DatadogPerformanceReceiver>(DatadogReceiverConfiguration{"key", service.Url("")}));
+    Monitor.AddReceiver(
+        std::make_shared<DatadogPerformanceReceiver>(DatadogReceiverConfiguration{"key", service.Url("")}));
     Monitor.AddReceiver(std::make_shared<ConsolePerformanceReceiver>());
     Monitor.SetBaseAttribute("build.number", "");
-    Monitor.BuildCounterMetric("c").WithInterval(5).WithAttribute("scene", "main").WithValueInc().WithValueSummand(2).Build();
+    Monitor.BuildCounterMetric("c")
+        .WithInterval(5)
+        .WithAttribute("scene", "main")
+        .WithValueInc()
+        .WithValueSummand(2)
+        .Build();
     Monitor.ForceFlush();
     StepFrames(2);
 

@@ -1,3 +1,4 @@
+#include "engine/lifecycle.h"
 #include "playthrough/startup/startup_fixture.h"
 
 namespace tavrin::cindra {
@@ -37,8 +38,10 @@ TEST_F(StartingUp, MetricsArriveAtOnceAndThenEveryTwentySeconds) {
 
     Step(2s);
     const auto beforeQuitting = service.Requests().size();
-    Close();
+    Lifecycle::Instance().Quit();
+    Settle();
     EXPECT_EQ(service.Requests().size(), beforeQuitting + 1);
+    Close();
 
     LaunchToGame();
     EXPECT_THAT(TagsByMetric(service)["app.performance.first_scene_loaded"], Contains("app.is_first_runtime:false"));

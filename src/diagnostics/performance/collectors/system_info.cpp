@@ -1,7 +1,6 @@
 #include "diagnostics/performance/collectors/system_info.h"
 
 #include <fstream>
-
 #include <unistd.h>
 
 namespace tavrin::pelk {

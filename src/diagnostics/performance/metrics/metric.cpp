@@ -41,7 +41,8 @@ void Metric::SetAttributes(const MetricAttributeSequence& attributes) {
 
     auto merged = CurrentSeries().Attributes();
     merged.MergeWith(attributes);
-    m_Current = static_cast<std::size_t>(std::ranges::find(m_Series, merged, &MetricSeries::Attributes) - m_Series.begin());
+    m_Current =
+        static_cast<std::size_t>(std::ranges::find(m_Series, merged, &MetricSeries::Attributes) - m_Series.begin());
     if (m_Current == m_Series.size())
         m_Series.emplace_back(std::move(merged));
 }

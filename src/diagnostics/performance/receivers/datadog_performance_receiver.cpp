@@ -47,7 +47,8 @@ std::optional<DatadogReceiverConfiguration> DatadogReceiverConfiguration::FromSe
 }
 
 Task<> DatadogPerformanceReceiver::Flush(const FlushContext& context) {
-    auto request = WebRequest::Post(m_Configuration.Url + "/api/v2/series", DatadogSeriesBody(context), "application/json");
+    auto request =
+        WebRequest::Post(m_Configuration.Url + "/api/v2/series", DatadogSeriesBody(context), "application/json");
     request.Headers.emplace_back("DD-API-KEY", m_Configuration.ApiKey);
     request.Timeout = 5s;
     co_await SendWebRequest(std::move(request));
