@@ -4,7 +4,6 @@
 #include "app/pending/pending_daily_challenges.h"
 #include "app/pending/pending_help_desk.h"
 #include "app/pending/pending_league.h"
-#include "app/pending/pending_themes.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/execution/execute_manager.h"
@@ -29,6 +28,9 @@
 #include "game/features/menus/settings_controller.h"
 #include "game/features/sound/sound_manager.h"
 #include "game/features/vibration/vibration_controller.h"
+#include "game/features/themes/catalogue/customization_controller.h"
+#include "game/features/themes/gallery/theme_preview_manager.h"
+#include "game/features/themes/promotion/theme_promotions.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -44,7 +46,7 @@ T& AddAs(Scene& scene) {
 /// What the table itself is built with.
 void AddTableServices(Scene& scene) {
     AddAs<ExecuteManager, IExecuter>(scene);
-    AddAs<PendingThemes, ICurrentThemes, ICustomizationListener>(scene);
+    AddAs<CustomizationController, ICustomizationController, ICustomizationListener>(scene);
     AddAs<SoundManager, ISoundManager>(scene);
     AddAs<VibrationController, IVibration>(scene);
     AddAs<PendingAdsPolicy, IAdsPolicy>(scene);
@@ -87,6 +89,14 @@ void AddFeatures(Scene& scene) {
     AddAs<PendingHelpDesk, IHelpDesk>(scene);
 }
 
+void AddThemes(Scene& scene) {
+    Container& container = scene.GetContainer();
+    container.Resolve<ThemesController>().Construct(container.Resolve<ICustomizationController>(),
+                                                    container.Resolve<IAdsPolicy>());
+    scene.Add<ThemePreviewManager>();
+    scene.Add<ThemePromotions>();
+}
+
 } // namespace
 
 void InstallGameScene(Scene& scene) {
@@ -94,6 +104,7 @@ void InstallGameScene(Scene& scene) {
     SolitaireLogic& logic = AddTable(scene);
     AddScreens(scene);
     AddFeatures(scene);
+    AddThemes(scene);
     logic.Construct(scene.Add<TablePorts>());
 }
 

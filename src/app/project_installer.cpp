@@ -25,6 +25,8 @@
 #include "game/core/records/user_data.h"
 #include "game/core/remote_config/remote_config_settings.h"
 #include "game/features/update/update_controller.h"
+#include "game/features/themes/catalogue/theme_service.h"
+#include "game/features/themes/catalogue/themes_controller.h"
 #include "platform/core/assets/asset_system.h"
 #include "platform/core/device/device_info_manager.h"
 #include "platform/core/event_bus/event_bus.h"
@@ -126,7 +128,15 @@ void BindEventBus(Container& app) {
     });
 }
 
-void BindThemes(Container& /*app*/) {}
+void BindThemes(Container& app) {
+    app.BindSingle<IThemeService, ThemeService>();
+    app.BindSingle<ThemesController>([&app] {
+        auto themes = app.Create<ThemesController>();
+        app.Resolve<TrackingManager>().Construct(*themes);
+        return themes;
+    });
+    app.BindAlias<ICurrentThemes, ThemesController>();
+}
 
 void InitSupport(Container& app) {
     app.BindSingle<IPushNotificationRequester, PendingPushRequester>();

@@ -12,6 +12,7 @@
 #include "game/core/records/save_load_controller.h"
 #include "game/features/update/update_controller.h"
 #include "game/features/widgets/loading_bar.h"
+#include "game/features/themes/catalogue/themes_controller.h"
 #include "platform/core/assets/asset_system.h"
 #include "platform/core/environment/env_conf.h"
 #include "platform/core/message_types/protobuf_type_helper.h"
@@ -81,7 +82,7 @@ Task<> GameCore::InitSystems() {
         co_return;
 
     InitLeaderboard();
-    co_await InitThemes();
+    co_await m_Services.Themes.Init();
     m_Services.Attribution.InitAttributionTracking();
     InitGlobalAnalyticsParam();
 
@@ -127,10 +128,6 @@ Task<> GameCore::InitAssetSystem() {
 }
 
 void GameCore::InitLeaderboard() {}
-
-Task<> GameCore::InitThemes() {
-    co_return;
-}
 
 void GameCore::CheckForUpdate() {
     Logger.Information("Check for need update");

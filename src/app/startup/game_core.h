@@ -57,7 +57,6 @@ private:
     void InitNativeFeatures();
     Task<> InitAssetSystem();
     void InitLeaderboard();
-    Task<> InitThemes();
     void CheckForUpdate();
     Task<> LoadGameScene();
     void GameSceneLoaded();

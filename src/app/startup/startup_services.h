@@ -29,12 +29,14 @@ class ITrackingManager;
 struct RemoteConfigSettings;
 class SaveLoadController;
 class UpdateController;
+class ThemesController;
 
 /// What `GameCore` starts or reports to. The container fills it in, before the records have been loaded.
 struct StartupServices {
     SaveLoadController& SaveLoad;
     GameUserData& UserData;
     RemoteConfigSettings& RemoteSettings;
+    ThemesController& Themes;
 
     pelk::DeviceInfoManager& Device;
     pelk::DebugConfigStorage& DebugConfig;
