@@ -1,34 +1,19 @@
 #include "game/features/themes/catalogue/theme_service.h"
 
 #include "game/features/themes/catalogue/theme_constants.h"
-#include "platform/networking/http/i_http_client.h"
 
 namespace tavrin::cindra {
-namespace {
 
-template <class Reply>
-Task<std::shared_ptr<const Reply>> Ask(pelk::IHttpClient& client, std::string path) {
-    auto request = client.BuildRequest(path).WithResponseType<Reply>().Build();
-    const auto response = co_await request.SendAsync();
-    co_return response.Data;
+Task<Reply<IThemeService::Available>> ThemeService::GetAvailableCustomizations() {
+    return Call<Available>(ThemeConstants::GetAvailableCustomizationsUrl);
 }
 
-} // namespace
-
-Task<std::shared_ptr<const IThemeService::Available>> ThemeService::GetAvailableCustomizations() {
-    return Ask<Available>(m_Client, ThemeConstants::GetAvailableCustomizationsUrl);
-}
-
-Task<std::shared_ptr<const IThemeService::Promotion>> ThemeService::GetCustomizationPromotion() {
-    return Ask<Promotion>(m_Client, ThemeConstants::GetCustomizationPromotionUrl);
+Task<Reply<IThemeService::Promotion>> ThemeService::GetCustomizationPromotion() {
+    return Call<Promotion>(ThemeConstants::GetCustomizationPromotionUrl);
 }
 
 Task<> ThemeService::CustomizationPromotionPopupWatched(Watched request) {
-    auto call = m_Client.BuildRequest(ThemeConstants::CustomizationPromotionPopupWatchedUrl)
-                    .WithRequestData(request)
-                    .WithResponseType<Watched>()
-                    .Build();
-    co_await call.SendAsync();
+    co_await Call<Watched>(ThemeConstants::CustomizationPromotionPopupWatchedUrl, request);
 }
 
 } // namespace tavrin::cindra

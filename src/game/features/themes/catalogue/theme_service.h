@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/task.h"
+#include "game/features/profile/base_service.h"
 #include "game/features/themes/catalogue/customization.h"
-
-namespace tavrin::pelk {
-class IHttpClient;
-}
 
 namespace tavrin::cindra {
 
-/// The game server's customization calls. A failed one gives null.
+/// The game server's customization calls.
 class IThemeService {
 public:
     using Available = proto::game::GetAvailableCustomizationsResponse;
@@ -18,21 +14,18 @@ public:
 
     virtual ~IThemeService() = default;
 
-    virtual Task<std::shared_ptr<const Available>> GetAvailableCustomizations() = 0;
-    virtual Task<std::shared_ptr<const Promotion>> GetCustomizationPromotion() = 0;
+    virtual Task<Reply<Available>> GetAvailableCustomizations() = 0;
+    virtual Task<Reply<Promotion>> GetCustomizationPromotion() = 0;
     virtual Task<> CustomizationPromotionPopupWatched(Watched request) = 0;
 };
 
-class ThemeService final : public IThemeService {
+class ThemeService final : public IThemeService, BaseService {
 public:
-    explicit ThemeService(pelk::IHttpClient& client) : m_Client(client) {}
+    explicit ThemeService(pelk::IHttpClient& client) : BaseService(client) {}
 
-    Task<std::shared_ptr<const Available>> GetAvailableCustomizations() override;
-    Task<std::shared_ptr<const Promotion>> GetCustomizationPromotion() override;
+    Task<Reply<Available>> GetAvailableCustomizations() override;
+    Task<Reply<Promotion>> GetCustomizationPromotion() override;
     Task<> CustomizationPromotionPopupWatched(Watched request) override;
-
-private:
-    pelk::IHttpClient& m_Client;
 };
 
 } // namespace tavrin::cindra

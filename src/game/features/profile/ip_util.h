@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/task.h"
+
+namespace tavrin::cindra {
+
+/// Finds the player's country through the service that the setting "server.ipLookupUrl" names, or the game server's.
+class IpUtil : public QObject {
+public:
+    /// A two-letter ISO 3166-1 code, or empty when it cannot be told. Only a success is kept for the run.
+    Task<std::string> GetCountryViaIp();
+
+    /// For a region's English name; the name itself when no locale has that region.
+    static std::string GetTwoLetterCountryCode(const std::string& regionName);
+
+private:
+    std::string m_Country;
+};
+
+} // namespace tavrin::cindra
