@@ -7,7 +7,15 @@
 #include "app/installers.h"
 #include "app/logging/debug_config_initializer.h"
 #include "app/logging/logging.h"
-#include "app/pending/pending_push_requester.h"
+#include "app/account/identity_builder.h"
+#include "app/account/internet_manager.h"
+#include "app/account/push_notification_requester.h"
+#include "game/features/profile/ip_util.h"
+#include "game/features/profile/profile_service.h"
+#include "platform/core/environment/env_conf.h"
+#include "platform/networking/authorization/authorization_handler.h"
+#include "platform/networking/http/http_client.h"
+#include "sdk/permissions/local_permissions.h"
 #include "app/services/app_device_tracking_source.h"
 #include "app/services/global_bus_provider.h"
 #include "app/startup/startup_timing.h"
@@ -62,6 +70,7 @@ void BindStandIns(Container& app) {
     BindAs<sdk::ICrashReporting, sdk::LocalCrashReporting>(app);
     BindAs<sdk::IDebugConfigLibrary, sdk::LocalDebugConfigLibrary>(app);
     BindAs<sdk::IDeviceInfoPlugin, sdk::LocalDeviceInfoPlugin>(app);
+    BindAs<sdk::IPermissions, sdk::LocalPermissions>(app);
     BindAs<sdk::IPushMessaging, sdk::LocalPushMessaging>(app);
     BindAs<sdk::IRateUsPlugin, sdk::LocalRateUsPlugin>(app);
     BindAs<sdk::IRemoteConfig, sdk::LocalRemoteConfig>(app);
@@ -71,6 +80,7 @@ void BindStandIns(Container& app) {
 void BindPlatform(Container& app) {
     app.BindSingle<pelk::DeviceInfoManager>();
     app.BindSingle<pelk::VibrationManager>();
+    app.BindSingle<IInternetManager, InternetManager>();
     app.BindSingle<pelk::RateUsManager>();
     app.BindSingle<pelk::IAssetSystem, pelk::AssetSystem>();
 }
@@ -112,6 +122,15 @@ void BindMarketing(Container& app) {
 
 void BindNetworking(Container& app) {
     app.BindSingle<pelk::ProtobufTypeHelper>();
+    app.BindSingle<IProfileService, ProfileService>();
+    app.BindSingle<IpUtil>();
+    app.BindSingle<pelk::IIdentityBuilder, IdentityBuilder>();
+    app.BindSingle<pelk::IAuthorizationHandler, pelk::AuthorizationHandler>();
+    app.BindSingle<pelk::IHttpClient>([&app] {
+        const pelk::HttpClientConfiguration configuration{pelk::EnvConf::GetValue("ServerUrl"),
+                                                          app.Resolve<pelk::IAuthorizationHandler>()};
+        return std::make_unique<pelk::HttpClient>(configuration);
+    });
 }
 
 void BindRemoteConfig(Container& app) {
@@ -139,7 +158,7 @@ void BindThemes(Container& app) {
 }
 
 void InitSupport(Container& app) {
-    app.BindSingle<IPushNotificationRequester, PendingPushRequester>();
+    app.BindSingle<IPushNotificationRequester, PushNotificationRequester>();
 }
 
 /// Ends with `initializer`, should the app close first.

@@ -33,7 +33,7 @@ private:
     Task<> HardIdentification();
     void IdentifiedHandler(const pelk::IdentificationData& data);
 
-    pelk::Logger m_Logger = InitializationConstants::Logger().ForContext<ServerLoginInitializationCommand>();
+    pelk::Logger m_Logger = InitializationConstants::Logger().ForContext(typeid(ServerLoginInitializationCommand));
     GameUserData& m_UserModel;
     pelk::IHttpClient& m_HttpClient;
     SaveLoadController& m_Saves;

@@ -3,19 +3,14 @@
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "platform/core/device/device_info_manager.h"
 
-#include <QNetworkInterface>
+#include "app/account/internet_manager.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
 namespace tavrin::cindra {
 
 IDeviceTrackingSource::Reachability AppDeviceTrackingSource::GetReachability() const {
-    const auto leadsOut = [](const QNetworkInterface& link) {
-        return link.flags().testFlag(QNetworkInterface::IsRunning) &&
-               !link.flags().testFlag(QNetworkInterface::IsLoopBack);
-    };
-    return std::ranges::any_of(QNetworkInterface::allInterfaces(), leadsOut) ? Reachability::LocalAreaNetwork
-                                                                             : Reachability::NotReachable;
+    return InternetManager::IsPhysicalConnected() ? Reachability::LocalAreaNetwork : Reachability::NotReachable;
 }
 
 std::string AppDeviceTrackingSource::GetInventoryName() const {

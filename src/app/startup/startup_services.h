@@ -12,6 +12,7 @@ namespace tavrin::pelk {
 class DebugConfigStorage;
 class DeviceInfoManager;
 class IAssetSystem;
+class IHttpClient;
 class IMarketingManager;
 class InitializationPerformanceCollector;
 class ProtobufTypeHelper;
@@ -59,6 +60,7 @@ struct StartupServices {
     IPushNotificationRequester& PushRequester;
 
     pelk::ProtobufTypeHelper& MessageTypes;
+    pelk::IHttpClient& HttpClient;
 };
 
 } // namespace tavrin::cindra

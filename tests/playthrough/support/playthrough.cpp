@@ -1,11 +1,16 @@
 #include "playthrough/support/playthrough.h"
 
+#include "app/account/push_notification_requester.h"
+#include "engine/preferences.h"
 #include "app/application.h"
 #include "app/installers.h"
 
 namespace tavrin::test {
 
-Playthrough::Playthrough() = default;
+Playthrough::Playthrough() {
+    // Questions that are asked only once have been answered, so that they get in no other test's way.
+    Preferences::Instance().SetInt(cindra::PushNotificationRequester::RequestedKey, 0);
+}
 
 Playthrough::~Playthrough() {
     if (m_Application)
