@@ -49,6 +49,16 @@ function(_cindra_own_files result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+function(_cindra_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+
+    # Left to itself, moc would overlook a header that is new to the folder.
+    if(NOT "${ARGN}" STREQUAL "${${target}_SOURCES_SEEN}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_SOURCES_SEEN "${ARGN}" CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # Compiles a target's sources as one unit, which is several times faster. File-local names must therefore differ
 # within a target. CMake's own unity files hold absolute paths, with which checkouts could not share a compiler cache.
 function(_cindra_compile_as_one target)
@@ -125,7 +135,7 @@ function(cindra_library name)
         target_precompile_headers(${target} REUSE_FROM cindra_precompiled)
     endif()
     if(NOT arg_NO_QT)
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        _cindra_moc(${target} ${sources})
     endif()
     _cindra_compile_as_one(${target} ${sources})
 
@@ -165,7 +175,7 @@ function(cindra_test name)
         target_link_libraries(${target} PRIVATE GTest::gmock_main)
     else()
         target_link_libraries(${target} PRIVATE cindra::test_main)
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        _cindra_moc(${target} ${sources})
     endif()
     target_precompile_headers(${target} REUSE_FROM cindra_precompiled_tests)
     _cindra_compile_as_one(${target} ${sources})

@@ -27,10 +27,10 @@
 #include "game/features/menus/menu_controller.h"
 #include "game/features/menus/settings_controller.h"
 #include "game/features/sound/sound_manager.h"
-#include "game/features/vibration/vibration_controller.h"
 #include "game/features/themes/catalogue/customization_controller.h"
 #include "game/features/themes/gallery/theme_preview_manager.h"
 #include "game/features/themes/promotion/theme_promotions.h"
+#include "game/features/vibration/vibration_controller.h"
 
 namespace tavrin::cindra {
 namespace {

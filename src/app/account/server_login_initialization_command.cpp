@@ -11,11 +11,9 @@
 
 namespace tavrin::cindra {
 
-ServerLoginInitializationCommand::ServerLoginInitializationCommand(const InitializationContext& context,
-                                                                   GameUserData& userModel, pelk::IHttpClient& httpClient,
-                                                                   SaveLoadController& saves,
-                                                                   sdk::ICrashReporting& crashReporting,
-                                                                   sdk::IAnalytics& analytics)
+ServerLoginInitializationCommand::ServerLoginInitializationCommand(
+    const InitializationContext& context, GameUserData& userModel, pelk::IHttpClient& httpClient,
+    SaveLoadController& saves, sdk::ICrashReporting& crashReporting, sdk::IAnalytics& analytics)
     : AsyncInitializationCommand(context), m_UserModel(userModel), m_HttpClient(httpClient), m_Saves(saves),
       m_CrashReporting(crashReporting), m_Analytics(analytics) {
     if (context.IsReloading)

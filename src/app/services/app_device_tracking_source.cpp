@@ -1,9 +1,8 @@
 #include "app/services/app_device_tracking_source.h"
 
+#include "app/account/internet_manager.h"
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "platform/core/device/device_info_manager.h"
-
-#include "app/account/internet_manager.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

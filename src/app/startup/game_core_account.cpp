@@ -1,7 +1,7 @@
 #include "analytics/tracking/i_tracking_manager.h"
 #include "app/account/server_login_initialization_command.h"
-#include "engine/container.h"
 #include "app/startup/game_core.h"
+#include "engine/container.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/remote_config/constants.h"
 #include "platform/core/logging/global_log_context.h"
@@ -27,8 +27,9 @@ Task<> GameCore::InitNetworkingAsync() {
 }
 
 Task<> GameCore::InitServerLoginInitializationCommand() {
-    auto command = std::make_unique<ServerLoginInitializationCommand>(InitializationContext{m_Root}, m_Services.UserData,
-        m_Services.HttpClient, m_Services.SaveLoad, m_Services.CrashReporting, m_Services.Analytics);
+    auto command = std::make_unique<ServerLoginInitializationCommand>(
+        InitializationContext{m_Root}, m_Services.UserData, m_Services.HttpClient, m_Services.SaveLoad,
+        m_Services.CrashReporting, m_Services.Analytics);
     return m_Root.Own(std::move(command)).InitAsync();
 }
 

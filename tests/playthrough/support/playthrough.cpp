@@ -1,9 +1,9 @@
 #include "playthrough/support/playthrough.h"
 
 #include "app/account/push_notification_requester.h"
-#include "engine/preferences.h"
 #include "app/application.h"
 #include "app/installers.h"
+#include "engine/preferences.h"
 
 namespace tavrin::test {
 

@@ -183,9 +183,10 @@ TEST_F(Themes, AHolidayGiftNeedsNoVideo) {
 TEST_F(Themes, TheStoreKeepsItsFormAndADamagedOneStartsAfresh) {
     const std::string item = R"({"Code":"a","StartTime":{"Seconds":5,"Nanos":6},"EndTime":null,"IsFree":false})";
     const auto storeUntil = [&](const char* date) {
-        return fmt::format(R"({{"UnlockedThemeItems":[{{"Theme":{0},"ExpiredDate":"{1}"}}],"CurrentThemeBackground":{0},)"
-                           R"("CurrentThemeCardBack":{0},"CurrentThemeCardFace":{0}}})",
-                           item, date);
+        return fmt::format(
+            R"({{"UnlockedThemeItems":[{{"Theme":{0},"ExpiredDate":"{1}"}}],"CurrentThemeBackground":{0},)"
+            R"("CurrentThemeCardBack":{0},"CurrentThemeCardFace":{0}}})",
+            item, date);
     };
     Clock::Instance().SetTimeZone(QTimeZone(-(3 * 3600 + 1800)));
     const std::pair<const char*, const char*> cases[] = {

@@ -41,7 +41,8 @@ Task<std::string> IpUtil::GetCountryViaIp() {
 std::string IpUtil::GetTwoLetterCountryCode(const std::string& regionName) {
     static const auto codes = [] {
         std::map<std::string, std::string> table;
-        for (const auto& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        for (const auto& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
             if (locale.territory() != QLocale::AnyTerritory)
                 table.try_emplace(QLocale::territoryToString(locale.territory()).toStdString(),
                                   QLocale::territoryToCode(locale.territory()).toStdString());
