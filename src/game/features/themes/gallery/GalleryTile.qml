@@ -20,6 +20,7 @@ Pressable {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
 
+        Rectangle { z: -1; anchors.fill: parent; color: Theme.felt }
         RoundCorners { cornerRadius: icon.width * 0.08 }
         RoundedRect {
             anchors.fill: parent

@@ -1,0 +1,79 @@
+#include "app/template/initialization_bootstrapper.h"
+
+#include "engine/clock.h"
+#include "platform/core/logging/type_name.h"
+
+#include <fmt/format.h>
+
+namespace tavrin::cindra {
+namespace {
+
+Task<> RunCommand(IInitializationCommand* command) {
+    if (auto* waiting = dynamic_cast<AsyncInitializationCommand*>(command))
+        co_await waiting->InitAsync();
+    else if (auto* immediate = dynamic_cast<InitializationCommand*>(command))
+        immediate->Init();
+}
+
+long MillisecondsSince(Seconds start) {
+    return std::lround((Clock::Instance().RealTime() - start) / 1ms);
+}
+
+std::string DescribeFailure(const std::exception& error) {
+    return fmt::format("An exception \"{}: {}\" occured", pelk::FullTypeName(typeid(error)), error.what());
+}
+
+} // namespace
+
+Task<> InitializationBootstrapper::ExecutePreCommandsAsync() {
+    m_PreCommands.clear();
+    for (const CommandType create : m_PreCommandTypes) {
+        auto* command = m_PreCommands.emplace_back(create(m_Context)).get();
+        emit OnCommandInitStarted(command->Name());
+        try {
+            co_await RunCommand(command);
+        } catch (const std::exception& error) {
+            m_Logger.Error(error, fmt::format("Failed initialization of '{}' pre command. {}", command->Name(),
+                                              DescribeFailure(error)));
+        }
+        emit OnCommandInitFinished(command->Name());
+    }
+}
+
+Task<> InitializationBootstrapper::InitAsync() {
+    co_await ExecutePreCommandsAsync();
+
+    const Seconds start = Clock::Instance().RealTime();
+    m_Commands.clear();
+    for (const CommandType create : m_CommandTypes)
+        m_Commands.push_back(create(m_Context));
+
+    m_Logger.Information("Started game initialization");
+    float finished = 0;
+    for (const Command& command : m_Commands) {
+        const bool succeeded = co_await RunTimed(command.get());
+        if (!succeeded)
+            continue;
+        m_Progress = ++finished / static_cast<float>(m_Commands.size());
+        emit OnCommandInitFinished(command->Name());
+    }
+    m_Logger.Information(fmt::format("Finish game initialization in {} ms", MillisecondsSince(start)));
+}
+
+Task<bool> InitializationBootstrapper::RunTimed(IInitializationCommand* command) {
+    const Seconds start = Clock::Instance().RealTime();
+    const std::string name = command->Name();
+    m_Logger.Information(fmt::format("Started initialization of '{}'", name));
+    emit OnCommandInitStarted(name);
+    try {
+        co_await RunCommand(command);
+    } catch (const std::exception& error) {
+        m_Logger.Error(error, fmt::format("Failed initialization of '{}' in {} ms. {}", name, MillisecondsSince(start),
+                                          DescribeFailure(error)));
+        co_return false;
+    }
+    m_Logger.Information(fmt::format("Finished initialization of '{}' in {} ms", name, MillisecondsSince(start)));
+    co_return true;
+}
+
+} // namespace tavrin::cindra

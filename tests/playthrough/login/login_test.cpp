@@ -1,0 +1,134 @@
+#include "app/account/push_notification_requester.h"
+#include "app/startup/game_core.h"
+#include "engine/files.h"
+#include "engine/preferences.h"
+#include "game/core/ports/i_internet_manager.h"
+#include "game/core/records/game_user_data.h"
+#include "game/features/profile/ip_util.h"
+#include "game/features/profile/profile_service.h"
+#include "local_server/tokens.h"
+#include "playthrough/support/game_server.h"
+#include "protocol/messages.h"
+
+#include <tavrin/pelkplatform/protocol/auth/auth.pb.h>
+
+namespace tavrin::cindra {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char IdentifyPath[] = "/tessary/v1/identify";
+
+struct LoggingIn : test::Playthrough {
+    LoggingIn() {
+        Options.ServerUrl = Host.Url();
+        proto::auth::AccountResponse response;
+        response.mutable_account()->set_access_token(Token);
+        Host.On(IdentifyPath, 200, proto::ToByteArray(response));
+    }
+
+    std::vector<test::ReceivedRequest> Calls() const {
+        auto requests = Host.Requests();
+        std::erase_if(requests, [](const auto& request) { return request.Method != "POST"; });
+        return requests;
+    }
+
+    const std::string Token = server::IssueToken("secret", "player-1", Clock::Instance().UnixSeconds());
+    test::LoopbackServer Host;
+};
+
+TEST_F(LoggingIn, TheFirstStartIdentifiesOnceAndTheTokenIsNeverKeptInTheClear) {
+    SetSetting("device", "failIds", true);
+    LaunchToGame();
+    const std::string installKey = Get<GameUserData>().ClientInstallKey;
+    Close();
+    LaunchToGame();
+    EXPECT_EQ(Get<GameUserData>().UserId, "player-1");
+    Close();
+
+    const auto calls = Calls();
+    ASSERT_GT(calls.size(), 3u);
+    EXPECT_EQ(proto::ParseFrom<proto::auth::Identity>(calls[0].Body).install().client_install_key(), installKey);
+    EXPECT_EQ(calls[0].Header("X-Sequence-Number"), "1");
+    std::set<std::string> numbers, correlationIds;
+    for (const auto& call : calls) {
+        const bool isFirst = &call == &calls.front();
+        EXPECT_EQ(call.Path == IdentifyPath, isFirst);
+        EXPECT_EQ(call.Header("X-Authorization"), isFirst ? "" : Token);
+        EXPECT_TRUE(numbers.insert(call.Header("X-Sequence-Number")).second);
+        EXPECT_TRUE(correlationIds.insert(call.Header("X-Correlation-Id")).second);
+    }
+
+    EXPECT_EQ(Console.Count(Token), 0);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Paths().Data.parent_path()))
+        EXPECT_TRUE(!file.is_regular_file() || ReadFile(file)->find(Token) == std::string::npos) << file;
+}
+
+TEST_F(LoggingIn, AServerThatFailsDoesNotHoldUpTheTable) {
+    for (const auto& [status, body] : {std::pair(503, ""), std::pair(200, "\xff\xff\xff"), std::pair(200, "")}) {
+        Host.On(IdentifyPath, status, body);
+        LaunchToGame();
+        EXPECT_LT(Clock::Instance().RealTime(), 1s) << status << body;
+        EXPECT_EQ(Get<GameUserData>().UserId, "");
+        Close();
+    }
+    EXPECT_EQ(Console.Count("retrying identify"), 3);
+}
+
+TEST_F(LoggingIn, ASilentServerIsGivenUpOn) {
+    Host.Hang(IdentifyPath);
+    Host.Hang("*");
+    WaitsForPendingWork = false;
+    Launch();
+    WaitFor("hud", 120s);
+}
+
+TEST_F(LoggingIn, TheCountryIsEmptyUnlessKnownAndOnlyThenKept) {
+    LaunchToGame();
+    const std::pair<const char*, const char*> answers[] = {
+        {"<html>", ""}, {R"({"country":"XX"})", ""}, {R"({"Country":"de"})", "DE"}, {R"({"country":"FR"})", "DE"}};
+    for (const auto& [answer, country] : answers) {
+        Host.On("/ip", 200, answer);
+        EXPECT_EQ(Await(Get<IpUtil>().GetCountryViaIp()), country) << answer;
+    }
+}
+
+TEST_F(LoggingIn, PushMessagingWaitsForThePlayersAnswerWhichIsAskedOnce) {
+    Preferences::Instance().DeleteKey(PushNotificationRequester::RequestedKey);
+    LaunchToGame();
+    EXPECT_EQ(Get<GameCore>().PushToken(), "");
+    Get<IPushNotificationRequester>().RequestPushAsync();
+    WaitFor("permissionDialog");
+    Screenshot("push-permission");
+    Tap("permissionDialog/deny");
+    StepFrames();
+    EXPECT_NE(Get<GameCore>().PushToken(), "");
+    EXPECT_TRUE(Get<IPushNotificationRequester>().RequestPushAsync().IsDone());
+}
+
+struct Online : test::Playthrough {
+    test::GameServer Server{*this};
+};
+
+TEST_F(Online, TheProfileIsKeptByTheServerAndItsOutageIsAnnouncedOnce) {
+    LaunchToGame();
+    std::vector<bool> changes;
+    const QObject listener;
+    QObject::connect(&Get<IInternetManager>(), &IInternetManager::OnConnectionStatusChange, &listener,
+                     [&](bool isOnline) { changes.push_back(isOnline); });
+    proto::game::ProfileSaveRequest profile;
+    profile.set_name("Ann");
+    Await(Get<IProfileService>().SaveProfileAsync(profile));
+    Step(3s);
+
+    Server.Stop();
+    EXPECT_EQ(Await(Get<IProfileService>().GetProfileAsync()), nullptr);
+    Step(3s);
+    Server.Restart();
+    EXPECT_EQ(Await(Get<IProfileService>().GetProfileAsync())->name(), "Ann");
+    Step(3s);
+    EXPECT_THAT(changes, ElementsAre(true, false, true));
+}
+
+} // namespace
+} // namespace tavrin::cindra
