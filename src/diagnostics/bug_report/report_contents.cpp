@@ -1,0 +1,69 @@
+#include "diagnostics/bug_report/report_contents.h"
+
+#include "engine/app_info.h"
+#include "engine/text.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <nlohmann/json.hpp>
+
+namespace tavrin::cindra::report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t LongestErrorText = 3500;
+
+std::size_t FirstSelected(std::size_t count, int percent) {
+    const float skippedShare = static_cast<float>(percent) * -0.01f + 1;
+    const float skipped = std::max(skippedShare * static_cast<float>(count), 0.0f);
+    return std::min(static_cast<std::size_t>(skipped), count - 1);
+}
+
+std::string Shortened(const std::string& text) {
+    const auto characters = ToQString(text).toStdU32String();
+    if (characters.size() <= LongestErrorText)
+        return text;
+    return QString::fromStdU32String(characters.substr(0, LongestErrorText)).toStdString() + "...";
+}
+
+} // namespace
+
+std::string ConsoleDump(std::span<const ConsoleEntry> entries, const LogSelection& selection) {
+    if (!entries.empty())
+        entries = entries.subspan(FirstSelected(entries.size(), selection.Percent));
+
+    auto dump = Json::array();
+    for (const auto& entry : entries) {
+        if (selection.ErrorsOnly && !entry.IsError())
+            continue;
+        const auto [time, text] = TimedMessage::Parse(entry.Message);
+        dump.push_back({boost::describe::enum_to_string(entry.Type, ""), text,
+                        entry.IsError() || selection.AllStackTraces ? entry.StackTrace : "",
+                        time.isValid() ? time.toSecsSinceEpoch() : 0});
+    }
+    return ToText(dump);
+}
+
+std::string SystemInformation(const SystemReport& sections) {
+    Json information;
+    information["Build"] = {{"Version", app_info::Version()}, {"Number", BuildNumber()}};
+    for (const auto& section : sections) {
+        auto& values = information[section.Name] = Json::object();
+        for (const auto& entry : section.Entries)
+            values[entry.Name] = entry.Value;
+    }
+    return ToText(information);
+}
+
+std::string Announcement(const std::string& reportUrl, std::span<const ConsoleEntry> entries) {
+    const auto error = std::find_if(entries.rbegin(), entries.rend(), std::mem_fn(&ConsoleEntry::IsError));
+    if (error == entries.rend())
+        return reportUrl;
+    return reportUrl + "\n\n```" + Shortened(error->Message + "\n\n" + error->StackTrace) + "```";
+}
+
+std::string ToText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace tavrin::cindra::report
