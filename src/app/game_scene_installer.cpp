@@ -1,4 +1,5 @@
 #include "analytics/catalogue/game_tracking_controller.h"
+#include "app/debug_options/debug_options.h"
 #include "app/installers.h"
 #include "app/pending/pending_ads_policy.h"
 #include "app/pending/pending_daily_challenges.h"
@@ -106,6 +107,7 @@ void InstallGameScene(Scene& scene) {
     AddFeatures(scene);
     AddThemes(scene);
     logic.Construct(scene.Add<TablePorts>());
+    InstallDebugOptions(scene);
 }
 
 } // namespace tavrin::cindra

@@ -13,6 +13,7 @@
 #include "app/services/app_device_tracking_source.h"
 #include "app/services/global_bus_provider.h"
 #include "app/startup/startup_timing.h"
+#include "diagnostics/console/console_log.h"
 #include "diagnostics/debug_config/android_native_debug_config_storage.h"
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "engine/container.h"
@@ -88,6 +89,7 @@ void BindPlatform(Container& app) {
 void BindDiagnostics(Container& app, Container& root) {
     app.BindSingle<pelk::INativeDebugConfigStorage, pelk::AndroidNativeDebugConfigStorage>();
     app.BindSingle<pelk::DebugConfigStorage>();
+    app.BindSingle<ConsoleLog>();
     root.BindSingle<pelk::InitializationPerformanceCollector>();
     app.BindSingle<IStartupTiming, StartupTiming>();
 }

@@ -1,6 +1,7 @@
 #include "app/logging/logging.h"
 
 #include "app/logging/user_model_enricher.h"
+#include "diagnostics/console/console_log.h"
 #include "engine/app_info.h"
 #include "engine/container.h"
 #include "game/core/records/game_user_data.h"
@@ -45,21 +46,24 @@ void Logging::Init(Container& container) {
     container.BindInstance<pelk::LoggingLevelSwitch>(*logging.m_RemoteSwitch, "Datadog");
 }
 
-Logging::Logging(const GameUserData& userData, const pelk::DeviceInfoManager& device)
+Logging::Logging(const GameUserData& userData, const pelk::DeviceInfoManager& device, const ConsoleLog& debugLog)
     : m_ConsoleSwitch(std::make_shared<pelk::LoggingLevelSwitch>(LogLevel::Information)),
       m_RemoteSwitch(std::make_shared<pelk::LoggingLevelSwitch>(app_info::IsDebugBuild ? LogLevel::Information
                                                                                        : LogLevel::Warning)),
-      m_Installed(CreateLogger(userData, device)) {}
+      m_Installed(CreateLogger(userData, device, debugLog)) {}
 
 Logging::~Logging() {
     pelk::GlobalLogContext::Clear();
 }
 
 std::shared_ptr<pelk::ILogSink> Logging::CreateLogger(const GameUserData& userData,
-                                                      const pelk::DeviceInfoManager& device) const {
+                                                      const pelk::DeviceInfoManager& device,
+                                                      const ConsoleLog& debugLog) const {
     pelk::LoggerConfiguration configuration;
     configuration.WriteTo(pelk::Console({.RedirectEngineLogsToSink = true}, ConsoleOutputTemplate), LogLevel::Verbose,
                           m_ConsoleSwitch);
+    if (pelk::EnvConf::ActiveName() != "Prod")
+        configuration.WriteTo(debugLog.Sink(), LogLevel::Verbose, m_ConsoleSwitch);
     if (const auto options = pelk::DatadogSinkOptions::FromSettings(ServiceName))
         configuration.WriteTo(CreateRemoteLogger(*options, userData, device), LogLevel::Verbose, m_RemoteSwitch);
     return configuration.CreateLogger();

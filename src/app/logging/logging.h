@@ -14,6 +14,7 @@ class DeviceInfoManager;
 
 namespace tavrin::cindra {
 
+class ConsoleLog;
 struct GameUserData;
 
 /// The name under which the app reports to the log and metrics services.
@@ -25,12 +26,12 @@ public:
     /// Configures logging for the life of `container`, and binds the level switches "EngineConsole" and "Datadog".
     static void Init(Container& container);
 
-    Logging(const GameUserData& userData, const pelk::DeviceInfoManager& device);
+    Logging(const GameUserData& userData, const pelk::DeviceInfoManager& device, const ConsoleLog& debugLog);
     ~Logging();
 
 private:
-    std::shared_ptr<pelk::ILogSink> CreateLogger(const GameUserData& userData,
-                                                 const pelk::DeviceInfoManager& device) const;
+    std::shared_ptr<pelk::ILogSink> CreateLogger(const GameUserData& userData, const pelk::DeviceInfoManager& device,
+                                                 const ConsoleLog& debugLog) const;
 
     std::shared_ptr<pelk::LoggingLevelSwitch> m_ConsoleSwitch;
     std::shared_ptr<pelk::LoggingLevelSwitch> m_RemoteSwitch;

@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/attribution_tracking_controller.h"
 #include "analytics/tracking/i_tracking_manager.h"
+#include "app/debug_options/debug_options.h"
 #include "app/installers.h"
 #include "app/startup/performance_monitoring_initialization_command.h"
 #include "diagnostics/performance/collectors/initialization_performance_collector.h"
@@ -98,7 +99,9 @@ Task<> GameCore::InitSystems() {
     CheckForUpdate();
 }
 
-void GameCore::InitDebugConsole() {}
+void GameCore::InitDebugConsole() {
+    StartDebugConsole(Scenes::Instance().Application());
+}
 
 void GameCore::InitData() {
     m_Services.SaveLoad.LoadAppearanceSettings();

@@ -37,7 +37,8 @@ public:
 
     std::vector<ConsoleEntry> Since(std::size_t& cursor) {
         const std::scoped_lock lock(m_Mutex);
-        const auto count = std::min(m_Added - std::exchange(cursor, m_Added), m_Entries.size());
+        const auto count = std::min(m_Added - cursor, m_Entries.size());
+        cursor = m_Added;
         return {m_Entries.end() - static_cast<std::ptrdiff_t>(count), m_Entries.end()};
     }
 

@@ -33,7 +33,10 @@ QVariant ConsoleLogModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ConsoleLogModel::roleNames() const {
-    return {{Time, "time"}, {Message, "message"}, {StackTrace, "stackTrace"}, {IsError, "isError"},
+    return {{Time, "time"},
+            {Message, "message"},
+            {StackTrace, "stackTrace"},
+            {IsError, "isError"},
             {IsWarning, "isWarning"}};
 }
 

@@ -31,7 +31,7 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
     connect(&container, &OptionContainer::OnGameViewNeeded, this, [this] { SetPanelVisible(false); });
     connect(&container, &QObject::destroyed, this, [this](QObject* gone) {
         // Its rows must not outlive it. The panel is made again when it is next opened.
-        m_Panel = {};
+        m_Panel.reset();
         m_PanelVisible = false;
         m_Containers.removeOne(gone);
     });
@@ -46,7 +46,7 @@ void DebugConsole::SetPanelVisible(bool visible) {
         RefreshOptions();
         m_LogRows.CatchUp();
         if (!m_Panel)
-            m_Panel = View(Layer::Debug, "Cindra.DebugConsole/ConsolePanel", this);
+            m_Panel.emplace(Layer::Debug, "Cindra.DebugConsole/ConsolePanel", this);
     }
     emit panelChanged();
     emit OnPanelVisibilityChanged(visible);

@@ -56,7 +56,7 @@ private:
     Seconds m_LastCornerTap{};
     QByteArray m_Screenshot;
     View m_Corner;
-    View m_Panel;
+    std::optional<View> m_Panel;
 };
 
 } // namespace tavrin::cindra

@@ -37,8 +37,8 @@ SystemReportSection HostSection() {
     return {"Host",
             {{"Name", QSysInfo::machineHostName().toStdString(), true},
              {"System", QSysInfo::prettyProductName().toStdString()},
-             {"Processors", fmt::format("{} x {}", QThread::idealThreadCount(),
-                                        QSysInfo::currentCpuArchitecture().toStdString())},
+             {"Processors",
+              fmt::format("{} x {}", QThread::idealThreadCount(), QSysInfo::currentCpuArchitecture().toStdString())},
              {"Qt", qVersion()}}};
 }
 
