@@ -1,7 +1,6 @@
 #include "analytics/catalogue/game_tracking_controller.h"
 #include "app/debug_options/debug_options.h"
 #include "app/installers.h"
-#include "app/pending/pending_ads_policy.h"
 #include "app/pending/pending_daily_challenges.h"
 #include "app/pending/pending_help_desk.h"
 #include "app/pending/pending_league.h"
@@ -50,7 +49,7 @@ void AddTableServices(Scene& scene) {
     AddAs<CustomizationController, ICustomizationController, ICustomizationListener>(scene);
     AddAs<SoundManager, ISoundManager>(scene);
     AddAs<VibrationController, IVibration>(scene);
-    AddAs<PendingAdsPolicy, IAdsPolicy>(scene);
+    InstallAdPolicy(scene);
     AddAs<PendingLeague, ILeague, ILeagueStatus>(scene);
 }
 
@@ -86,6 +85,7 @@ void AddScreens(Scene& scene) {
 /// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
 void AddFeatures(Scene& scene) {
     InstallWinScreens(scene);
+    InstallAdsAfterWin(scene);
     AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
     AddAs<PendingHelpDesk, IHelpDesk>(scene);
 }

@@ -20,6 +20,13 @@ void InstallGameScene(Scene& scene);
 /// The part of the game scene that follows a win: the streak, its rewards, the rating and the result.
 void InstallWinScreens(Scene& scene);
 
+/// The ad manager, with all that lies below it.
+void BindAdvertising(Container& app, Container& root);
+/// The ad policy and the cross-promotion's banner and video, which the table is built with.
+void InstallAdPolicy(Scene& scene);
+/// The result screen's creative, and the reward that ends the ads.
+void InstallAdsAfterWin(Scene& scene);
+
 /// The scenes that only `--scene` opens.
 void RegisterExampleScenes(Scenes& scenes);
 

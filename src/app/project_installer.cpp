@@ -114,8 +114,6 @@ void BindSaveData(Container& app) {
     app.BindSingle<SaveGameManager>();
 }
 
-void BindAdvertising(Container& /*app*/, Container& /*root*/) {}
-
 void BindMarketing(Container& app) {
     app.BindSingle<pelk::IMarketingAdapter, pelk::AdjustMarketingAdapter>();
     app.BindSingle<pelk::IMarketingManager, pelk::MarketingManager>();

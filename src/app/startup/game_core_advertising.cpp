@@ -2,6 +2,8 @@
 #include "analytics/tracking/i_tracking_manager.h"
 #include "app/startup/game_core.h"
 #include "engine/wait.h"
+#include "platform/advertising/applovin/applovin_advertising_config.h"
+#include "platform/advertising/i_advertising_manager.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -28,7 +30,14 @@ Task<> GameCore::InitAdvertisingAsync() {
 }
 
 Task<> GameCore::InitAdvertisingManager() {
-    co_return;
+    auto& manager = m_Services.Advertising;
+    const auto inited = WaitForSignal(&manager, &pelk::IAdvertisingManager::OnInit);
+    connect(&manager, &pelk::IAdvertisingManager::OnAdvertisingImpressionTracked, this,
+            [this](const std::string&, const pelk::AdInfo&, const std::string& jsonData) {
+                HandleAdvertisingImpression(m_Services.Advertising.AdsSource(), jsonData);
+            });
+    manager.Init(pelk::ApplovinAdvertisingConfig::Instance());
+    co_await inited;
 }
 
 void GameCore::HandleAdvertisingImpression(const std::string& adsSource, const std::string& jsonData) {

@@ -11,6 +11,7 @@ class IRemoteConfig;
 namespace tavrin::pelk {
 class DebugConfigStorage;
 class DeviceInfoManager;
+class IAdvertisingManager;
 class IAssetSystem;
 class IHttpClient;
 class IMarketingManager;
@@ -48,6 +49,7 @@ struct StartupServices {
     UpdateController& Update;
 
     ITrackingManager& Tracking;
+    pelk::IAdvertisingManager& Advertising;
     pelk::IMarketingManager& Marketing;
     AttributionTrackingController& Attribution;
     GlobalAnalyticsContext& AnalyticsContext;

@@ -59,7 +59,8 @@ public:
 
     // The table of moments
     void LoadAdsPoints() override;
-    void LoadNewAdsPoints(bool noAds) override;
+    /// Takes the remote table for players with or without ads. It comes into force at once if ads have started.
+    void LoadNewAdsPoints(bool noAds);
     const AdsPoint* GetAdsPoint(AdsReason reason) const override;
     std::string GetAdsPointConfigId() const override { return m_ConfigId; }
     std::string GetUndoRewardCount() const override { return m_AdsPoints.at(AdsReason::MoveUndo).Compare.at(0); }

@@ -10,6 +10,7 @@ namespace tavrin::test {
 Playthrough::Playthrough() {
     // Questions that are asked only once have been answered, so that they get in no other test's way.
     Preferences::Instance().SetInt(cindra::PushNotificationRequester::RequestedKey, 0);
+    SetSetting("ads", "fillInterstitial", false);
 }
 
 Playthrough::~Playthrough() {

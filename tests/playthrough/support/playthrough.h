@@ -12,7 +12,8 @@ class Application;
 
 namespace tavrin::test {
 
-/// The real composition of the game, played through the engine's test controls.
+/// The real composition of the game, played through the engine's test controls. No interstitial gets in the way
+/// unless a test sets "ads.fillInterstitial".
 class Playthrough : public EngineTest {
 public:
     Playthrough();

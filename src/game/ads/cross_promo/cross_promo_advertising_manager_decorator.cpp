@@ -126,24 +126,24 @@ void Decorator::RelayEvents() {
           &Manager::OnRewardedClicked, &Manager::OnRewardedExpired);
 }
 
-void Decorator::CrossPromoPlacementLoadedHandler(CrossPromoPlacement& placement) {
-    m_Logger.Information("Cross Promo Loaded. Placement " + placement.ID() + ", Unit " + placement.UnitID() + " ");
-    m_ActivePlacements[placement.ID()].HasCrossPromo = true;
-    if (IsBanner(placement))
-        emit OnBannerLoaded(placement.ID(), {.AdUnit = placement.UnitID()}, 0);
+void Decorator::CrossPromoPlacementLoadedHandler(CrossPromoPlacement* placement) {
+    m_Logger.Information("Cross Promo Loaded. Placement " + placement->ID() + ", Unit " + placement->UnitID() + " ");
+    m_ActivePlacements[placement->ID()].HasCrossPromo = true;
+    if (IsBanner(*placement))
+        emit OnBannerLoaded(placement->ID(), {.AdUnit = placement->UnitID()}, 0);
     else
-        placement.Show();
+        placement->Show();
 }
 
-void Decorator::CrossPromoPlacementLoadFailedHandler(CrossPromoPlacement& placement, const std::string& error) {
-    m_Logger.Information("Cross Banner Load Failed: " + placement.ID());
-    if (IsBanner(placement))
-        emit OnBannerLoadFailed(placement.ID(), {.AdUnit = placement.UnitID()}, "Cross promo load error: " + error);
+void Decorator::CrossPromoPlacementLoadFailedHandler(CrossPromoPlacement* placement, const std::string& error) {
+    m_Logger.Information("Cross Banner Load Failed: " + placement->ID());
+    if (IsBanner(*placement))
+        emit OnBannerLoadFailed(placement->ID(), {.AdUnit = placement->UnitID()}, "Cross promo load error: " + error);
 }
 
-void Decorator::CrossPromoPlacementClickedHandler(CrossPromoPlacement& placement) {
-    if (IsBanner(placement))
-        emit OnBannerClicked(placement.ID(), {.AdUnit = placement.UnitID()});
+void Decorator::CrossPromoPlacementClickedHandler(CrossPromoPlacement* placement) {
+    if (IsBanner(*placement))
+        emit OnBannerClicked(placement->ID(), {.AdUnit = placement->UnitID()});
 }
 
 void Decorator::AdvertisingManagerOnInit() {

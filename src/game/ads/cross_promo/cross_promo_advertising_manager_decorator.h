@@ -63,9 +63,9 @@ private:
     void SetCrossPromoBannerShown(const std::string& id, bool shown);
     void RelayEvents();
 
-    void CrossPromoPlacementLoadedHandler(CrossPromoPlacement& placement);
-    void CrossPromoPlacementLoadFailedHandler(CrossPromoPlacement& placement, const std::string& error);
-    void CrossPromoPlacementClickedHandler(CrossPromoPlacement& placement);
+    void CrossPromoPlacementLoadedHandler(CrossPromoPlacement* placement);
+    void CrossPromoPlacementLoadFailedHandler(CrossPromoPlacement* placement, const std::string& error);
+    void CrossPromoPlacementClickedHandler(CrossPromoPlacement* placement);
     void AdvertisingManagerOnInit();
     void AdvertisingManagerOnBannerLoaded(const std::string& id, const pelk::AdInfo& adInfo, float height);
     void AdvertisingManagerOnBannerLoadFailed(const std::string& id, const pelk::AdInfo& adInfo,

@@ -45,15 +45,15 @@ void CrossPromoPlacement::LoadCrossPromo() {
         excludeIds.insert(variation->id);
         if (const auto* design = m_Config.GetTemplate(variation->id)) {
             m_Button = std::make_unique<CrossPromoButton>(*m_SpawnContainer, *design, *variation);
-            connect(m_Button.get(), &CrossPromoButton::OnClicked, this, [this] { emit OnCrossPromoClicked(*this); });
-            emit OnCrossPromoLoaded(*this);
+            connect(m_Button.get(), &CrossPromoButton::OnClicked, this, [this] { emit OnCrossPromoClicked(this); });
+            emit OnCrossPromoLoaded(this);
             return;
         }
     }
 
     m_HasFailed = true;
     Deactivate();
-    emit OnCrossPromoLoadFailed(*this, "Cross promo variation for placement ID " + m_Id + " were not found!");
+    emit OnCrossPromoLoadFailed(this, "Cross promo variation for placement ID " + m_Id + " were not found!");
 }
 
 void CrossPromoPlacement::UnloadCrossPromo() {

@@ -45,10 +45,10 @@ signals:
     void changed();
 
     /// The creative is ready, and hidden.
-    void OnCrossPromoLoaded(cindra::CrossPromoPlacement& placement);
-    void OnCrossPromoLoadFailed(cindra::CrossPromoPlacement& placement, const std::string& error);
+    void OnCrossPromoLoaded(cindra::CrossPromoPlacement* placement);
+    void OnCrossPromoLoadFailed(cindra::CrossPromoPlacement* placement, const std::string& error);
     /// After its link was opened.
-    void OnCrossPromoClicked(cindra::CrossPromoPlacement& placement);
+    void OnCrossPromoClicked(cindra::CrossPromoPlacement* placement);
 
 protected:
     /// `view` names the item that creatives fill as its model's `spawnContainer`.

@@ -1,0 +1,204 @@
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/files.h"
+#include "engine/lifecycle.h"
+#include "engine/preferences.h"
+#include "game/ads/advertising_controller.h"
+#include "game/ads/cross_promo/cross_promo_video.h"
+#include "game/core/ports/i_internet_manager.h"
+#include "game/core/records/ads_data.h"
+#include "game/core/records/options_game_data.h"
+#include "game/core/table/driver/table_driver.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/table_view.h"
+#include "game/features/sound/sound_manager.h"
+#include "playthrough/support/playthrough.h"
+
+#include <fstream>
+
+namespace tavrin::cindra {
+namespace {
+
+using testing::Contains;
+
+class WithAds : public test::Playthrough {
+public:
+    WithAds() {
+        SetSetting("ads", "fillInterstitial", true);
+        test::WriteDealFiles(Paths(), test::ReversedDeal());
+        AddToUserData("GDPR,True");
+    }
+
+    void AddToUserData(const char* line) { std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << line << '\n'; }
+
+    test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+
+    void Open() {
+        LaunchToGame();
+        WaitUntilGone("streakBar");
+        Player().WaitForCards();
+    }
+
+    void AskForHintAd() {
+        Get<AdsData>().AvaliableHints = 0;
+        Tap("hud/hint");
+    }
+
+    void SetOnline(bool online) {
+        emit Get<IInternetManager>().OnConnectionStatusChange(online);
+        StepFrames();
+    }
+
+    std::vector<std::string> Journalled(const char* journal, const char* field) {
+        std::vector<std::string> values;
+        for (const auto& entry : ReadJournal(journal))
+            values.push_back(entry.value(field, ""));
+        return values;
+    }
+};
+
+TEST_F(WithAds, OnlyAWatchedAdPaysForHints) {
+    Open();
+    Get<OptionsGameData>().Music = true;
+    Get<SoundManager>().PlayMainMusic();
+    Preferences::Instance().SetInt("AdsWatched", 3);
+    Screenshot("ads-banner");
+
+    AskForHintAd();
+    WaitFor("houseAd");
+    Screenshot("ads-rewarded-counting");
+    Tap("houseAd/close");
+    Step(5s);
+    EXPECT_EQ(Get<AdsData>().AvaliableHints, 0);
+    ASSERT_TRUE(Audio::Instance().IsMusicAudible());
+
+    AskForHintAd();
+    WaitFor("houseAd");
+    const auto gameTime = Clock::Instance().GameTime();
+    Step(3s);
+    Screenshot("ads-rewarded-watched");
+    EXPECT_FALSE(Audio::Instance().IsMusicAudible());
+    EXPECT_EQ(Clock::Instance().GameTime(), gameTime);
+    EXPECT_TRUE(Lifecycle::Instance().IsFocused());
+
+    Tap("houseAd/continue");
+    WaitUntilGone("houseAd");
+    EXPECT_EQ(Get<AdsData>().AvaliableHints, 3);
+    EXPECT_TRUE(Audio::Instance().IsMusicAudible());
+    EXPECT_THAT(Journalled("attribution", "token"), Contains("token-5_video_ads_viewed"));
+}
+
+TEST_F(WithAds, AWinShowsOneInterstitialAndThenTheResultWithItsCreative) {
+    Open();
+    Player().WinQuickly();
+    WaitFor("houseAd", 90s);
+    EXPECT_FALSE(IsShown("resultScreen"));
+    PressBack();
+    WaitFor("resultScreen");
+    Step(4s);
+    Screenshot("ads-result");
+    EXPECT_TRUE(ShowsText("Play more games"));
+
+    Tap("crossPromoSpot/creative");
+    Tap("moreGames");
+    EXPECT_THAT(OpenedUrls, testing::ElementsAre(testing::EndsWith("words_card"), testing::EndsWith("more-games")));
+    EXPECT_THAT(Journalled("analytics", "name"), Contains("result_cross_promo_click"));
+
+    Tap("nextGame");
+    WaitUntilGone("resultScreen");
+    Player().WaitForCards();
+    Player().WinQuickly();
+    WaitFor("resultScreen", 90s);
+    EXPECT_TRUE(IsShown("crossPromoSpot/creative"));
+    EXPECT_THAT(Journalled("ads", "call"), Contains("ShowInterstitial").Times(1));
+}
+
+TEST_F(WithAds, TheGameGoesOnWithoutFill) {
+    for (const char* fill : {"fillBanner", "fillInterstitial", "fillRewarded"})
+        SetSetting("ads", fill, false);
+    Open();
+    EXPECT_TRUE(IsShown("crossPromoBanner"));
+
+    AskForHintAd();
+    Step(500ms);
+    EXPECT_TRUE(ShowsText("No video right now"));
+
+    Player().WinQuickly();
+    WaitFor("resultScreen", 90s);
+}
+
+TEST_F(WithAds, ACreativeTakesTheBannersPlaceWhileOffline) {
+    Open();
+    SetOnline(true);
+    EXPECT_TRUE(IsShown("houseBanner"));
+    EXPECT_FALSE(IsShown("crossPromoBanner"));
+
+    SetOnline(false);
+    Screenshot("ads-offline-banner");
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Display::Instance().BannerHeight(), 50);
+    Tap("crossPromoBanner/creative");
+    EXPECT_THAT(OpenedUrls, testing::ElementsAre(testing::HasSubstr("lettrabo")));
+
+    SetOnline(true);
+    EXPECT_TRUE(IsShown("houseBanner"));
+    EXPECT_FALSE(IsShown("crossPromoBanner"));
+    EXPECT_EQ(Display::Instance().BannerHeight(), 50);
+}
+
+TEST_F(WithAds, TheFiveHundredthWinEndsTheAdsForGood) {
+    const auto expectNoBanner = [this] {
+        for (const bool online : {false, true}) {
+            SetOnline(online);
+            EXPECT_FALSE(IsShown("houseBanner") || IsShown("crossPromoBanner"));
+            EXPECT_EQ(Display::Instance().BannerHeight(), 0);
+        }
+    };
+    AddToUserData("LastSuccessionWins,499");
+    Open();
+    Player().WinQuickly();
+    WaitFor("rewardMenu/collect", 90s);
+    Tap("rewardMenu/collect");
+    WaitFor("resultScreen");
+    expectNoBanner();
+    Close();
+
+    Open();
+    expectNoBanner();
+    Player().WinQuickly();
+    WaitFor("resultScreen", 90s);
+    EXPECT_THAT(Journalled("ads", "call"), testing::Not(Contains("ShowInterstitial")));
+}
+
+TEST_F(WithAds, ARemoteTableIsKeptForAStartWithoutOne) {
+    const auto source = Paths().Config / "remote.json";
+    SetSetting("firebase", "remoteConfigSource", source.string());
+    const auto withTable = R"({"ads_points": {"ConfigId": "c7", "AdsPoints": [{"Reason": 12, "Reward": ["7"]}]}})";
+
+    for (const char* remote : {withTable, "{}"}) {
+        ReplaceFile(source, remote);
+        Open();
+        AskForHintAd();
+        EXPECT_EQ(Get<AdsData>().AvaliableHints, 7);
+        EXPECT_EQ(Get<AdvertisingController>().GetAdsPointConfigId(), "c7");
+        Close();
+    }
+}
+
+TEST_F(WithAds, OurOwnVideoCanBeClosedOnlyAfterItsEnd) {
+    Open();
+    std::string calls;
+    Get<CrossPromoVideo>().Play([&] { calls += "closed "; }, [&] { calls += "ended "; }, [&] { calls += "tapped "; });
+    Tap("crossPromoVideo/tapThrough");
+    PressBack();
+    EXPECT_FALSE(IsShown("crossPromoVideo/close"));
+
+    WaitFor("crossPromoVideo/close");
+    Screenshot("ads-cross-promo-video");
+    Tap("crossPromoVideo/close");
+    EXPECT_FALSE(IsShown("crossPromoVideo"));
+    EXPECT_EQ(calls, "tapped ended closed ");
+}
+
+} // namespace
+} // namespace tavrin::cindra
