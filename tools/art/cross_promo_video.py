@@ -26,7 +26,7 @@ def frame(time):
         draw.rounded_rectangle((x, y, x + TILE, y + TILE), 20, PAPER if index else GOLD)
         draw.text((x + TILE / 2, y + TILE / 2), letter, INK, lato(76), "mm")
     if time >= 2.5:
-        draw.text((WIDTH / 2, 780), "Seven letters, endless words", PAPER, lato(38), "mm")
+        draw.text((WIDTH / 2, 780), "Eight letters, endless words", PAPER, lato(38), "mm")
     return image
 
 

@@ -10,7 +10,7 @@ Rectangle {
     readonly property bool watched: model.secondsLeft === 0
     readonly property var creative: creatives[model.creative % creatives.length]
     readonly property var creatives: [
-        { picture: "calendar", headline: qsTr("A new challenge every day"), body: qsTr("Win the day's deal, collect crowns and fill the month for a trophy.") },
+        { picture: "calendar", headline: qsTr("A challenge a day"), body: qsTr("Win the day's deal, collect crowns and fill the month for a trophy.") },
         { picture: "themes", headline: qsTr("Make the table yours"), body: qsTr("Choose your cards, their backs and the view behind them.") },
         { picture: "podium", headline: qsTr("Climb the weekly league"), body: qsTr("Every win earns points. Finish near the top to move up.") }
     ]

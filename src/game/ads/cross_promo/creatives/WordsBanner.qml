@@ -1,3 +1,3 @@
 import QtQuick
 
-WordCreative { word: "WORD"; tagline: qsTr("Seven letters, endless words"); tone: "#4a3496" }
+WordCreative { word: "WORD"; tagline: qsTr("Eight letters, endless words"); tone: "#4a3496" }
