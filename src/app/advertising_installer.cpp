@@ -45,8 +45,7 @@ void BindAdvertising(Container& app, Container& root) {
     app.BindSingle<pelk::AdvertisingManager>();
     app.BindSingle<CrossPromoTemplateTable>();
 
-    auto& manager =
-        app.Own(app.Create<CrossPromoAdvertisingManagerDecorator>(app.Resolve<pelk::AdvertisingManager>()));
+    auto& manager = app.Own(app.Create<CrossPromoAdvertisingManagerDecorator>(app.Resolve<pelk::AdvertisingManager>()));
     root.BindInstance<pelk::IAdvertisingManager>(manager);
     app.BindInstance<ICrossPromoPlacementsManager>(manager);
 }

@@ -48,7 +48,9 @@ void AdvertisingController::TryShowAdsPoint(AdsReason reason, AdsCallbacks callb
 void AdvertisingController::ShowAdsPoint(const AdsPoint& point, const Action& onFailed, const Action& onShown,
                                          RewardHandler onRewarded) {
     m_AdsData.SkipGameReturnAd = false;
-    const Action handOut = [onRewarded = std::move(onRewarded), reward = point.Reward] { RunIfSet(onRewarded, reward); };
+    const Action handOut = [onRewarded = std::move(onRewarded), reward = point.Reward] {
+        RunIfSet(onRewarded, reward);
+    };
     if (point.Type == AdsType::Rewarded) {
         ShowRewarded(point.Reason, onFailed, handOut);
         RunIfSet(onShown);

@@ -65,8 +65,10 @@ signals:
     void OnRewardedClicked(const std::string& placement, const pelk::AdInfo& adInfo);
     void OnRewardedExpired(const std::string& placement, const pelk::AdInfo& adInfo);
 
-    void OnAdvertisingImpressionTracked(const std::string& placement, const pelk::AdInfo& adInfo, const std::string& jsonData);
-    void OnAdRevenueEarned(const std::string& placement, const pelk::AdInfo& adInfo, const pelk::AdUnitRevenueEarnedEventData& data);
+    void OnAdvertisingImpressionTracked(const std::string& placement, const pelk::AdInfo& adInfo,
+                                        const std::string& jsonData);
+    void OnAdRevenueEarned(const std::string& placement, const pelk::AdInfo& adInfo,
+                           const pelk::AdUnitRevenueEarnedEventData& data);
 };
 
 } // namespace tavrin::pelk

@@ -54,11 +54,13 @@ public:
     virtual void ShowMediationDebugger() = 0;
 
     /// Goes with the unit's next load.
-    virtual void SetLocalExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) = 0;
+    virtual void SetLocalExtraParameter(const std::string& adUnit, const std::string& key,
+                                        const std::string& value) = 0;
 
     /// The banner loads by itself, and stays hidden until it is shown.
     virtual void CreateBanner(const std::string& adUnit, AdViewPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetBannerBackgroundColor(const std::string& adUnit, QColor color) = 0;
     virtual void ShowBanner(const std::string& adUnit) = 0;
     virtual void HideBanner(const std::string& adUnit) = 0;

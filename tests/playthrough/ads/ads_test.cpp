@@ -29,7 +29,9 @@ public:
         AddToUserData("GDPR,True");
     }
 
-    void AddToUserData(const char* line) { std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << line << '\n'; }
+    void AddToUserData(const char* line) {
+        std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << line << '\n';
+    }
 
     test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
 

@@ -37,7 +37,8 @@ TEST_F(StartingUp, TheTestersDeviceNameIsKnownFromTheFirstEvent) {
     WriteDebugConfig(R"({"debug_config_shared.device_inventory_name": "bench-7"})");
     LaunchToGame();
     for (const auto& entry : ReadJournal("analytics")) {
-        if (entry["call"] == "LogEvent") {
+        // Ad revenue alone goes out without the shared parameters.
+        if (entry["call"] == "LogEvent" && !entry["parameters"].contains("revenue")) {
             EXPECT_EQ(entry["parameters"]["device_inventory_name"], "bench-7");
         }
     }

@@ -185,7 +185,7 @@ void Decorator::SwitchBanner(const std::string& id, bool isInternetAvailable) {
 
     const bool mayShow = m_AdsData.CanShowBanner && !m_AdsData.NoAds;
     if (active.HasAdvertising)
-        mayShow && isInternetAvailable ? m_Network.ShowBanner(id) : m_Network.HideBanner(id);
+        mayShow&& isInternetAvailable ? m_Network.ShowBanner(id) : m_Network.HideBanner(id);
     if (active.HasCrossPromo)
         SetCrossPromoBannerShown(id, mayShow && !isInternetAvailable);
 }

@@ -5,12 +5,9 @@
 namespace tavrin::pelk {
 
 std::string ApplovinAdParams::ToJson() const {
-    const nlohmann::ordered_json fields{{"AdUnitIdentifier", AdUnitIdentifier},
-                                        {"NetworkName", NetworkName},
-                                        {"CreativeIdentifier", CreativeIdentifier},
-                                        {"Revenue", Revenue},
-                                        {"RevenuePrecision", RevenuePrecision},
-                                        {"LatencyMillis", LatencyMillis}};
+    const nlohmann::ordered_json fields{{"AdUnitIdentifier", AdUnitIdentifier},     {"NetworkName", NetworkName},
+                                        {"CreativeIdentifier", CreativeIdentifier}, {"Revenue", Revenue},
+                                        {"RevenuePrecision", RevenuePrecision},     {"LatencyMillis", LatencyMillis}};
     return fields.dump();
 }
 

@@ -11,7 +11,8 @@ constexpr char AmazonPrivacyKey[] = "aps_privacy";
 
 sdk::AdViewPosition ToViewPosition(BannerPosition bannerPosition) {
     using enum sdk::AdViewPosition;
-    static constexpr std::array Positions{TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, BottomRight};
+    static constexpr std::array Positions{TopLeft,    TopCenter,    TopRight,   Centered,
+                                          BottomLeft, BottomCenter, BottomRight};
 
     const auto index = static_cast<int>(bannerPosition);
     if (index < 0 || index >= std::ssize(Positions))
