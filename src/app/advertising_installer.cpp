@@ -41,7 +41,6 @@ void BindAdvertising(Container& app, Container& root) {
     // No retries here: the policy has waits of its own.
     app.BindSingle<pelk::IAdvertisingRetryController>(
         [] { return std::make_unique<pelk::AdvertisingRetryController>(0, 10'000, 15'000); });
-    app.BindSingle<IInternetManager>();
     app.BindSingle<pelk::AdvertisingManager>();
     app.BindSingle<CrossPromoTemplateTable>();
 
