@@ -1,0 +1,76 @@
+import QtQuick
+import Cindra.Ui
+import Cindra.AdExamples
+
+// Laid out in shares of the screen, on a dark ground of its own.
+Item {
+    id: root
+
+    required property AdvertisingTester model
+
+    component Action: Item {
+        property alias text: button.text
+        property alias name: button.objectName
+        property size screen
+
+        signal clicked()
+
+        width: screen.width * 0.2
+        height: screen.height * 0.15
+
+        Pressable {
+            id: button
+            width: parent.width
+            height: parent.screen.height * 0.1
+            onClicked: parent.clicked()
+
+            background: RoundedRect { radius: Theme.radiusSmall; color: Theme.primary }
+            contentItem: BodyText {
+                text: button.text
+                color: Theme.chalk
+                font.pixelSize: button.parent.screen.width * 0.025
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+    readonly property size screen: Qt.size(width, height)
+
+    objectName: "adTester"
+    anchors.fill: parent
+
+    RoundedRect {
+        anchors { fill: rows; margins: -Theme.spaceSmall }
+        radius: Theme.radius
+        color: Theme.feltDeep
+
+        InputBlocker {}
+    }
+    Column {
+        id: rows
+        x: root.width * 0.05
+        y: root.height * 0.05
+        width: root.width * 0.7
+
+        Repeater {
+            model: root.model.labels
+
+            BodyText {
+                required property string modelData
+
+                width: rows.width
+                height: root.height * 0.075
+                text: modelData
+                color: Theme.chalk
+                font.pixelSize: root.height * 0.1 * 0.33
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                wrapMode: Text.NoWrap
+            }
+        }
+        Action { name: "preload"; text: "Preload current"; screen: root.screen; onClicked: root.model.PreloadCurrent() }
+        Action { name: "play"; text: "Play current"; screen: root.screen; onClicked: root.model.PlayCurrent() }
+        Action { name: "next"; text: "NextPlace"; screen: root.screen; onClicked: root.model.NextPlace() }
+        Action { name: "debugger"; text: "MediationDebugger"; screen: root.screen; onClicked: root.model.ShowMediationDebugger() }
+    }
+}
