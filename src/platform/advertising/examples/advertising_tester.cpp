@@ -29,9 +29,10 @@ QStringList AdvertisingTester::Labels() const {
     if (m_Placements.empty())
         return {};
     const auto& current = m_Placements[m_CurrentPlacement];
-    return {ToQString("SdkKey: " + m_MaskedSdkKey),
-            ToQString(fmt::format("placement: {} - {} - {}", m_CurrentPlacement, current.Id, NameOfFormat(current.Format))),
-            ToQString("adUnit : " + current.AdUnit)};
+    return {
+        ToQString("SdkKey: " + m_MaskedSdkKey),
+        ToQString(fmt::format("placement: {} - {} - {}", m_CurrentPlacement, current.Id, NameOfFormat(current.Format))),
+        ToQString("adUnit : " + current.AdUnit)};
 }
 
 void AdvertisingTester::PreloadCurrent() {

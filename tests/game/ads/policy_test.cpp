@@ -1,0 +1,140 @@
+#include "engine/files.h"
+#include "engine/preferences.h"
+#include "game/ads/ads_fixture.h"
+
+namespace tavrin::cindra {
+namespace {
+
+using enum AdsReason;
+
+TEST_F(Ads, EveryMomentWithoutAnInterstitialRunsItsCloseCallback) {
+    SetSetting("ads", "fillInterstitial", false);
+    Start(R"({"Reason": 2, "Type": 2, "Active": false, "Reward": ["5"]},
+             {"Reason": 3, "Type": 4, "Active": true},
+             {"Reason": 1, "Type": 3, "Active": true})");
+
+    EXPECT_EQ(Try(AtLoad), "complete closed reward() ");
+    EXPECT_EQ(Try(Settings), "complete closed reward(5) ");
+    EXPECT_EQ(Try(NewGameStart), "failed complete closed ");
+    EXPECT_EQ(Try(RestartGame), "failed closed complete reward() ");
+    EXPECT_EQ(Try(LevelComplete), "complete closed ");
+    EXPECT_TRUE(CloseAd());
+    EXPECT_EQ(Tracking.Last("game_ad_show_failed")["ad_type"], "rewarded") << "it was closed early";
+}
+
+TEST_F(Ads, AnInterstitialWaitsForItsCoolDownAndForTheFirstSessionToEnd) {
+    Start(R"({"Reason": 1, "Type": 2, "Active": true, "TimeOut": 30})");
+    const auto showsAd = [this] {
+        Try(LevelComplete);
+        const bool shown = CloseAd();
+        EXPECT_THAT(Callbacks, testing::HasSubstr("closed"));
+        return shown;
+    };
+    const auto moveClock = [](int seconds) { Clock::Instance().SetDate(Clock::Instance().UtcNow().addSecs(seconds)); };
+
+    Tracking.RemoteConfig.FirstSessionAdsEnabled = false;
+    EXPECT_FALSE(showsAd());
+    Tracking.Game.FirstSession = false;
+    EXPECT_TRUE(showsAd());
+    moveClock(28);
+    EXPECT_FALSE(showsAd());
+    moveClock(2);
+    EXPECT_TRUE(showsAd());
+    moveClock(-86'400);
+    EXPECT_TRUE(showsAd());
+}
+
+TEST_F(Ads, ARewardedAdIsRefusedRightAfterAnotherButNotWhenTheClockWasSetBack) {
+    SetSetting("ads", "fillInterstitial", false);
+    Start();
+    Try(GetShuffle);
+    CloseAd();
+    EXPECT_EQ(Try(GetShuffle), "failed complete closed ");
+    EXPECT_FALSE(CloseAd());
+
+    Preferences::Instance().SetString("RewardedTimeUtc", "12/18/2031 10:13:05");
+    Try(GetShuffle);
+    Step(3.5s);
+    EXPECT_TRUE(CloseAd());
+    EXPECT_EQ(Callbacks, "complete closed reward(1) ");
+}
+
+TEST_F(Ads, AnInterstitialStandsInForAMissingRewardedAd) {
+    SetSetting("ads", "fillRewarded", false);
+    Start();
+    EXPECT_EQ(Try(GetHelpHint), "reward(3) ");
+    EXPECT_TRUE(CloseAd());
+    EXPECT_EQ(Policy.GetAdsPoint(GetHelpHint)->Type, AdsType::Interstitial);
+}
+
+TEST_F(Ads, AnAdThatFailsToShowOrExpiresIsLoadedAgain) {
+    SetSetting("ads", "failDisplay", true);
+    Start();
+    EXPECT_EQ(Try(LevelComplete), "complete reward() closed ");
+    EXPECT_TRUE(Policy.IsInterstitialReady());
+
+    emit Adapter.OnInterstitialExpired({.AdUnit = "unit-interstitial"});
+    EXPECT_FALSE(Policy.IsInterstitialReady());
+    Settle();
+    EXPECT_TRUE(Policy.IsInterstitialReady());
+
+    EXPECT_EQ(Try(GetShuffle), "complete closed ");
+    Step(2.1s);
+    EXPECT_TRUE(Policy.IsRewardReady());
+}
+
+TEST_F(Ads, FailedLoadsOfEveryKindBackOff) {
+    std::map<sdk::AdFormat, std::vector<int>> waits;
+    std::map<sdk::AdFormat, Seconds> lastFailure;
+    const QObject listener;
+    QObject::connect(&Mediation, &sdk::IAdMediation::OnAdLoadFailed, &listener, [&](sdk::AdFormat format) {
+        const auto now = Clock::Instance().GameTime();
+        waits[format].push_back(qRound((now - std::exchange(lastFailure[format], now)).count()));
+    });
+    for (const char* fill : {"fillBanner", "fillInterstitial", "fillRewarded"})
+        SetSetting("ads", fill, false);
+    Start();
+    Step(195s);
+
+    ASSERT_EQ(waits.size(), 3);
+    for (const auto& [format, seconds] : waits)
+        EXPECT_THAT(seconds, testing::ElementsAre(0, 2, 4, 8, 16, 32, 64, 64));
+}
+
+TEST_F(Ads, SwitchedOffAdsAreSimulated) {
+    Start();
+    Policy.SetAdsEnabled(false);
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Try(GetHelpHint), "reward(3) complete closed ");
+    EXPECT_EQ(Try(LevelComplete), "closed complete reward() ");
+    EXPECT_FALSE(CloseAd());
+    Policy.SetAdsEnabled(true);
+    EXPECT_TRUE(IsShown("houseBanner"));
+}
+
+TEST_F(Ads, ATableReplacesOnlyTheEntriesThatItNames) {
+    Start(R"({"Reason": 8, "Compare": ["4"]}, {"Reason": 14}, {"Reason": 8, "Compare": ["5"]}, {"Reason": 12})");
+    EXPECT_EQ(Policy.GetUndoRewardCount(), "5");
+    EXPECT_EQ(Policy.GetShuffleRewardCount(), "1");
+    EXPECT_THROW(Policy.GetHintRewardCount(), std::out_of_range);
+    EXPECT_EQ(Policy.GetAdsPoint(AtLoad), nullptr);
+    EXPECT_THAT(Log.Messages(), testing::Contains("no ads point in dictionary adsPoints").Times(1));
+}
+
+TEST_F(Ads, ABadTableOrCacheIsLoggedAndTheCurrentTableStays) {
+    const auto cache = Paths().Data / "AdsPoints.json";
+    std::filesystem::create_directories(cache / "in-the-way");
+    Start(R"({"Reason": 8, "Compare": ["5"]})");
+    std::filesystem::remove_all(cache);
+    ReplaceFile(cache, "{broken");
+
+    for (const char* text : {"[]", R"({"AdsPoints": [{"Reason": 8, "Compare": ["9"]}, {"Reason": "x"}]})", ""}) {
+        Tracking.RemoteConfig.AdsPoints = text;
+        Policy.LoadAdsPoints();
+        EXPECT_EQ(Policy.GetUndoRewardCount(), "5") << text;
+    }
+    EXPECT_THAT(Log.Messages(), testing::Contains(testing::HasSubstr("the ads points")).Times(4));
+}
+
+} // namespace
+} // namespace tavrin::cindra
