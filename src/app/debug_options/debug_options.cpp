@@ -1,5 +1,6 @@
 #include "app/debug_options/debug_options.h"
 
+#include "app/debug_options/ads_cheats.h"
 #include "app/debug_options/deck_data_cheats.h"
 #include "app/debug_options/solitaire_logic_cheat.h"
 #include "app/debug_options/system_cheats.h"
@@ -31,6 +32,10 @@ void InstallDebugOptions(Scene& scene) {
 
     console->AddOptionContainer(scene.Add<UiCheats>());
     console->AddOptionContainer(scene.Add<WinStreakCheats>());
+    console->AddOptionContainer(scene.Add<AdsCheats>());
+    QObject::connect(console, &DebugConsole::OnPanelVisibilityChanged,
+                     &scene.GetContainer().Resolve<AdvertisingController>(),
+                     &AdvertisingController::HandleConsoleVisibility);
 }
 
 } // namespace tavrin::cindra

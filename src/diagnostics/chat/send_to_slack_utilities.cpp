@@ -70,7 +70,7 @@ Task<> SendToSlackUtilities::WaitForPost(Task<WebResponse> post, int randomNumbe
     if (const auto failure = FailureOf(response))
         qWarning("%d: Sending failed: %s", randomNumber, failure->c_str());
     else
-        qInfo("%d: %s", randomNumber, file ? "File sent." : "Message sent.");
+        qInfo("%d%s", randomNumber, file ? ": File sent." : ": Message sent.");
     qInfo("%d: Response message: %s", randomNumber, response.Body.c_str());
     qInfo("%d: Response headers: %s", randomNumber, HeaderList(response.Headers).c_str());
 }

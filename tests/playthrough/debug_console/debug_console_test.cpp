@@ -1,4 +1,5 @@
 #include "engine/app_info.h"
+#include "game/ads/advertising_controller.h"
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
@@ -107,6 +108,33 @@ TEST_F(DebugTools, TheFinishIsOfferedAndTheGameWonOnRequest) {
     OpenConsole();
     Use("WinGame");
     WaitFor("resultScreen");
+}
+
+TEST_F(DebugTools, TheAdOptionsReachThePolicyAndTheBannerStaysAwayMeanwhile) {
+    LaunchInDev();
+    WaitFor("houseBanner");
+    OpenConsole();
+    EXPECT_FALSE(IsShown("houseBanner"));
+
+    const std::pair<std::string, std::string> logged[] = {{"LoadInterstitial", "interstitial"},
+                                                          {"LoadReward", "reward"},
+                                                          {"CheatLoadReward", "cheat"},
+                                                          {"SwitchAds", "Ads set to = False"},
+                                                          {"SwitchAds", "Ads set to = True"}};
+    for (const auto& [option, text] : logged) {
+        const int before = Console.Count(text);
+        Use(option);
+        EXPECT_GT(Console.Count(text), before) << option;
+    }
+    EXPECT_TRUE(Get<AdvertisingController>().IsAdsEnabled());
+    Screenshot("debug_options_end");
+
+    Use("ApplovinDebug");
+    WaitFor("mediationDebugger");
+    Tap("mediationDebugger/close");
+    WaitUntilGone("mediationDebugger");
+    Tap("debugConsole/close");
+    WaitFor("houseBanner");
 }
 
 TEST_F(DebugTools, AReportGetsThroughAfterAServerErrorAndIsAnnounced) {
