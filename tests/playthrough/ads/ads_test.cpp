@@ -12,7 +12,8 @@
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
 #include "game/features/sound/sound_manager.h"
-#include "playthrough/support/playthrough.h"
+#include "playthrough/support/game_server.h"
+#include "sdk/ad_network/i_ad_mediation.h"
 
 #include <fstream>
 
@@ -130,22 +131,37 @@ TEST_F(WithAds, TheGameGoesOnWithoutFill) {
 }
 
 TEST_F(WithAds, ACreativeTakesTheBannersPlaceWhileOffline) {
+    test::GameServer server(*this);
     Open();
-    SetOnline(true);
+    Step(2s);
     EXPECT_TRUE(IsShown("houseBanner"));
     EXPECT_FALSE(IsShown("crossPromoBanner"));
 
-    SetOnline(false);
+    server.Stop();
+    WaitFor("crossPromoBanner");
     Screenshot("ads-offline-banner");
     EXPECT_FALSE(IsShown("houseBanner"));
     EXPECT_EQ(Display::Instance().BannerHeight(), 50);
     Tap("crossPromoBanner/creative");
     EXPECT_THAT(OpenedUrls, testing::ElementsAre(testing::HasSubstr("lettrabo")));
 
-    SetOnline(true);
-    EXPECT_TRUE(IsShown("houseBanner"));
+    server.Restart();
+    WaitFor("houseBanner");
     EXPECT_FALSE(IsShown("crossPromoBanner"));
     EXPECT_EQ(Display::Instance().BannerHeight(), 50);
+    Close();
+}
+
+TEST_F(WithAds, ASilentNetworkDoesNotHoldUpTheStart) {
+    Launch();
+    auto& network = Get<sdk::IAdMediation>();
+    network.blockSignals(true);
+    WaitFor("hud", 10s);
+    EXPECT_FALSE(IsShown("houseBanner"));
+
+    network.blockSignals(false);
+    emit network.OnSdkInitialized();
+    WaitFor("houseBanner");
 }
 
 TEST_F(WithAds, TheFiveHundredthWinEndsTheAdsForGood) {

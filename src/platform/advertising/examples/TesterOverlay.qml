@@ -29,6 +29,9 @@ Item {
                 text: button.text
                 color: Theme.chalk
                 font.pixelSize: button.parent.screen.width * 0.025
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
+                wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
