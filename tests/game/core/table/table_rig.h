@@ -57,6 +57,7 @@ struct Surroundings : IAdsPolicy,
     void TryShowAdsPoint(AdsReason reason, AdsCallbacks callbacks) override;
     const AdsPoint* GetAdsPoint(AdsReason) const override { return &UndoAd; }
     void ShowBanner() override { Note("banner"); }
+    bool IsAdsEnabled() const override { return true; }
 
     void UpdateScoreData(const ScoreData&) override {}
     void HideDailyChallengeWithoutAds() override { Note("hide calendar"); }
