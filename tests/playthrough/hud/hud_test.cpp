@@ -171,14 +171,14 @@ TEST_F(MainScreenPlay, EachOfferOfTheGameMenuDeals) {
     }
 }
 
-TEST_F(MainScreenPlay, TheNoMovesNoticeLeadsToTheGameMenu) {
+TEST_F(MainScreenPlay, TheNoMovesNoticeLeadsToANewGame) {
     Table().TapCard(CardType::HA);
     emit Get<SolitaireLogic>().OnNoHint(true);
     WaitFor("noMoves");
     Screenshot("no-moves");
-    Open("noMoves/newGame", "gameMenu");
-    Tap("gameMenu/newGame");
+    Tap("noMoves/newGame");
     WaitUntilGone("noMoves");
+    EXPECT_EQ(TextOf("hud/moves"), "0");
 }
 
 TEST_F(MainScreenPlay, SwitchesTakeEffectAtOnceAndAtLaunch) {

@@ -212,6 +212,7 @@ void SolitaireLogic::HandleFocus(bool isFocused) {
     if (!isFocused) {
         m_Records.Game.FirstSession = false;
         SaveGame();
+        BookWonChallenge();
         m_Records.Game.AutoComplete = false;
         m_Records.Files.SaveAppearanceSettings();
     } else if (!std::exchange(m_Records.Ads.FocusFromAds, false) && !m_Records.Ads.SkipGameReturnAd) {

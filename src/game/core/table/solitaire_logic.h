@@ -98,6 +98,9 @@ public:
     Q_INVOKABLE void TryWinnableDeck();
     Q_INVOKABLE void StartDailyChallengeGame();
     Q_INVOKABLE void AfterWinNewDeal();
+    /// Books the deal as lost, then starts a new game.
+    Q_INVOKABLE void GiveUp();
+    /// Books the deal as lost, once. Its cards stay on the table.
     Q_INVOKABLE void GameLose();
 
     // Assists
@@ -199,11 +202,14 @@ private:
     void Offer(void (SolitaireLogic::*reject)());
     void GuardStreak(const std::function<void(bool losesStreak)>& leave, const Action& onStay = {});
     void RejectNewGameOffer();
+    void RejectLostGameOffer();
     void RejectRestartGameOffer();
     void RejectDailyChallengeOffer(bool losesStreak);
     void StartChallenge(bool withAd, bool losesStreak);
     void HandleStartWinnableDeck();
+    void StayFromDailyChallenge();
     void NewDeal();
+    void BookLoss();
     void HandleDeckFailed();
     bool CanChangeSubLevelIndex() const;
     void ResetStreak();
@@ -243,6 +249,7 @@ private:
     void HandleLineAnimated();
     Task<> OnWinStreakAnimated(Seconds delay);
     void HandleWinStreakShown();
+    void BookWonChallenge();
 
     TableView& m_Table;
     CardAnimController& m_WinAnimation;
@@ -272,6 +279,7 @@ private:
     bool m_GameRunning = false; ///< It has had a move, and is not won.
     bool m_IsReshuffling = false;
     bool m_IsWon = false;
+    bool m_IsLossBooked = false;
 
     // The run
     int m_DecksStartedBySession = 0;

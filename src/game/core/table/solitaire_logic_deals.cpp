@@ -30,7 +30,7 @@ void SolitaireLogic::InitDeck(hint::GameState start) {
 }
 
 void SolitaireLogic::ClearDeck() {
-    m_GameRunning = m_IsWon = false;
+    m_GameRunning = m_IsWon = m_IsLossBooked = false;
     m_Timer.Reset();
     m_TurnCount = m_ScoreCount = m_CardStreakCount = 0;
     m_OldMoves.clear();

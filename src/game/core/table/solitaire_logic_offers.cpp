@@ -9,6 +9,10 @@ void SolitaireLogic::NewGameStart() {
     Offer(&SolitaireLogic::RejectNewGameOffer);
 }
 
+void SolitaireLogic::GiveUp() {
+    Offer(&SolitaireLogic::RejectLostGameOffer);
+}
+
 void SolitaireLogic::RestartGame() {
     Offer(&SolitaireLogic::RejectRestartGameOffer);
 }
@@ -24,7 +28,14 @@ void SolitaireLogic::StartDailyChallengeGame() {
         RejectDailyChallengeOffer(false);
     else
         GuardStreak([this](bool losesStreak) { RejectDailyChallengeOffer(losesStreak); },
-                    [this] { m_Ports->Menus.HideDailyChallengeWithoutAds(); });
+                    [this] { StayFromDailyChallenge(); });
+}
+
+// The calendar closes without a word, so nothing else would end the pause that it began.
+void SolitaireLogic::StayFromDailyChallenge() {
+    m_Ports->Menus.HideDailyChallengeWithoutAds();
+    m_MenuShown = false;
+    PauseOff();
 }
 
 bool SolitaireLogic::CanLeaveDeal() const {
@@ -79,6 +90,11 @@ void SolitaireLogic::RejectNewGameOffer() {
     NewDeal();
 }
 
+void SolitaireLogic::RejectLostGameOffer() {
+    GameLose();
+    RejectNewGameOffer();
+}
+
 void SolitaireLogic::RejectRestartGameOffer() {
     if (m_IsDealing)
         return;
@@ -126,19 +142,22 @@ void SolitaireLogic::NewDeal() {
         return;
     if (std::exchange(m_WinMenuShown, false))
         HandleMenuClosed();
-    HandleDeckFailed();
-    if (m_GameRunning)
-        emit OnLose();
+    BookLoss();
     HandleNewDeal();
 }
 
 void SolitaireLogic::GameLose() {
     if (IsGameComplete() || m_IsWon)
         return;
-    if (m_Ports->Daily.IsDailyChallengeActive()) {
+    if (m_Ports->Daily.IsDailyChallengeActive())
         m_Ports->Daily.ChallengeFailed();
+    else
+        BookLoss();
+}
+
+void SolitaireLogic::BookLoss() {
+    if (std::exchange(m_IsLossBooked, true))
         return;
-    }
     HandleDeckFailed();
     if (m_GameRunning)
         emit OnLose();

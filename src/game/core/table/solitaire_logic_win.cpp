@@ -114,6 +114,8 @@ void SolitaireLogic::IncreaseTotalWin() {
 void SolitaireLogic::SaveStat() {
     UserData& stat = CurrentUserData();
     const auto wins = static_cast<float>(++stat.GamesWon);
+    // The statistics may have been cleared since this deal was counted as played.
+    stat.GamesCount = std::max(stat.GamesCount, stat.GamesWon);
     stat.BestStreak = std::max(stat.BestStreak, ++m_Records.Game.LastSuccessionWins);
 
     stat.AllTime += m_Timer.RoundTime();
@@ -197,6 +199,14 @@ void SolitaireLogic::HandleWinStreakShown() {
     SetDeckType(DeckType::Levels);
     m_WinMenuShown = true;
     HandleMenuShown();
+}
+
+// A player who leaves during the celebration may not come back to the step that records the challenge.
+void SolitaireLogic::BookWonChallenge() {
+    if (!m_IsWon || !m_Ports->Daily.IsDailyChallengeActive())
+        return;
+    m_Ports->Daily.ChallengeGameSuccess();
+    SetDeckType(DeckType::Levels);
 }
 
 void SolitaireLogic::OnWinAnimationShown() {

@@ -42,7 +42,7 @@ Item {
         NoMovesNotice {
             shown: root.ui.noHintShown && !root.model.locked
             canShuffle: root.ui.shufflePossible
-            onNewGameRequested: root.gameMenu.Open()
+            onNewGameRequested: root.logic.GiveUp()
         }
         PrivacyNotice { ui: root.ui }
     }

@@ -125,6 +125,31 @@ TEST_F(Dealing, AStreakIsAtStakeOnlyOnceAMoveHasBeenMade) {
     EXPECT_EQ(Rig->Names().back(), "confirmation_ok_click");
 }
 
+TEST_F(Dealing, GivingUpAsksAboutTheStreakAndBooksOneLoss) {
+    Rig->Game.LastSuccessionWins = 4;
+    Rig->Game.PreviousDeskType = DeckType::Levels;
+    Start();
+    Rig->Player.TapStock();
+    Rig->Logic.GiveUp();
+    EXPECT_EQ(Rig->Losses, 0);
+
+    Rig->Around.Answer(false);
+    EXPECT_TRUE(Rig->Logic.IsDealing());
+    EXPECT_EQ(Rig->Losses, 1);
+    EXPECT_EQ(Rig->Game.LastGameDataWrapper, R"({"LastGames":[false]})");
+}
+
+TEST_F(Dealing, KeepingTheStreakFromTheCalendarEndsThePause) {
+    Rig->Game.LastSuccessionWins = 4;
+    Start();
+    Rig->Player.TapStock();
+    emit Rig->Menu.OnMenuShown();
+    Rig->Logic.StartDailyChallengeGame();
+    Rig->Around.Answer(true);
+    EXPECT_EQ(Rig->Around.Count("hide calendar"), 1);
+    EXPECT_TRUE(Rig->Timer.IsRunning());
+}
+
 TEST_F(Dealing, ADeclinedReplayOfAChallengeChangesNothing) {
     Rig->Game.LastSuccessionWins = 4;
     Rig->Options.WinStreakWarning = true;

@@ -112,6 +112,28 @@ TEST_F(Winning, TheStatisticsGetTheMultipliedScoreAndTheLeagueThePlainOne) {
     EXPECT_EQ(panel.DrawThree.join(' ').toStdString(), "0 0 0% 00:00 00:00 0 0 0 0 2 0");
 }
 
+TEST_F(Winning, ClearingTheStatisticsDuringADealLeavesNoMoreWinsThanGames) {
+    Start();
+    Rig->Player.TapStock();
+    Rig->DealOne.Clear();
+    Win();
+    EXPECT_EQ(Rig->DealOne.GamesWon, 1);
+    EXPECT_EQ(Rig->DealOne.GamesCount, 1);
+}
+
+TEST_F(Winning, AChallengeStaysWonWhenThePlayerLeavesDuringTheCelebration) {
+    Start();
+    Rig->Logic.StartDailyChallengeGame();
+    Rig->Player.WaitForCards();
+    Rig->Player.WinQuickly();
+    Lifecycle::Instance().SetWindowFocused(false);
+    EXPECT_FALSE(Rig->Around.IsChallengeActive);
+
+    Relaunch();
+    Start();
+    EXPECT_EQ(Rig->Logic.CurrentDeckType(), DeckType::Levels);
+}
+
 TEST_F(Winning, AStreakRewardIsOnDiskBeforeItIsCollectedAndTheResultWaitsForThat) {
     Rig->Game.LastSuccessionWins = 24;
     Start();
