@@ -2,7 +2,6 @@
 #include "app/debug_options/debug_options.h"
 #include "app/installers.h"
 #include "app/pending/pending_daily_challenges.h"
-#include "app/pending/pending_help_desk.h"
 #include "app/pending/pending_league.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
@@ -87,7 +86,7 @@ void AddFeatures(Scene& scene) {
     InstallWinScreens(scene);
     InstallAdsAfterWin(scene);
     AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
-    AddAs<PendingHelpDesk, IHelpDesk>(scene);
+    InstallSupport(scene);
 }
 
 void AddThemes(Scene& scene) {

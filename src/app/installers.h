@@ -27,6 +27,11 @@ void InstallAdPolicy(Scene& scene);
 /// The result screen's creative, and the reward that ends the ads.
 void InstallAdsAfterWin(Scene& scene);
 
+/// The support manager, with all that lies below it.
+void BindHelpDesk(Container& app);
+/// The support controller and its rows in the settings.
+void InstallSupport(Scene& scene);
+
 /// The scenes that only `--scene` opens.
 void RegisterExampleScenes(Scenes& scenes);
 

@@ -158,6 +158,7 @@ void BindThemes(Container& app) {
 }
 
 void InitSupport(Container& app) {
+    BindHelpDesk(app);
     app.BindSingle<IPushNotificationRequester, PushNotificationRequester>();
 }
 
