@@ -1,8 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <QVariantList>
+
+#include <nlohmann/json.hpp>
 
 namespace tavrin::sdk {
 

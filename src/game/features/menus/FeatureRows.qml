@@ -17,6 +17,6 @@ Repeater {
         detail: modelData.detail
         onClicked: modelData.Click()
 
-        Badge { visible: text !== ""; text: row.modelData.badge; color: Theme.danger }
+        Badge { objectName: "badge"; visible: text !== ""; text: row.modelData.badge; color: Theme.danger }
     }
 }

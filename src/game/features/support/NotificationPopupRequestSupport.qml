@@ -3,7 +3,7 @@ import Cindra.Widgets
 
 MessagePopup {
     objectName: "supportPushRequest"
-    picture: "PICTURE"
+    picture: "art/illustrations/support.svg"
     headline: qsTr("Don't miss a reply")
     text: qsTr("Before you write, choose whether we may notify you. You can contact us either way.")
     firstText: qsTr("Continue")

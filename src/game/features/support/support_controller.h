@@ -16,7 +16,7 @@ class IPushMessaging;
 namespace tavrin::cindra {
 
 class AdsData;
-class GameUserData;
+struct GameUserData;
 class IPushNotificationRequester;
 class PopupWithMessage;
 

@@ -14,15 +14,18 @@ SupportRows::SupportRows(MenuController& menus, SolitaireLogic& logic, SupportCo
         support.ShowFAQs();
     });
 
-    MenuButton& contactUs = menus.AddRow(MenuSection::Help, {.Name = "contactUs", .Icon = "chat", .Text = tr("Contact us")});
+    MenuButton& contactUs =
+        menus.AddRow(MenuSection::Help, {.Name = "contactUs", .Icon = "chat", .Text = tr("Contact us")});
     contactUs.SetAction([&] {
         logic.HandleOpenContactUs();
         controller.OpenSupportWindow();
     });
     connect(&m_Badge, &pelk::SupportNotificationBadge::OnTextChanged, &contactUs, &MenuButton::SetBadge);
-    connect(&menus.MainMenu, &MenuPanel::changed, this, [this, &menus] { m_Badge.SetActive(menus.MainMenu.IsShown()); });
+    connect(&menus.MainMenu, &MenuPanel::changed, this,
+            [this, &menus] { m_Badge.SetActive(menus.MainMenu.IsShown()); });
 
-    menus.AddRow(MenuSection::Help, {.Name = "askForDeletion", .Icon = "mail", .Text = tr("Ask us to delete your data")},
+    menus.AddRow(MenuSection::Help,
+                 {.Name = "askForDeletion", .Icon = "mail", .Text = tr("Ask us to delete your data")},
                  [&menus] { menus.ShowSupportForDeleteAccount(); });
     connect(&menus, &MenuController::OnConversationRequested, &support, &pelk::ISupportManager::ShowConversation);
 }

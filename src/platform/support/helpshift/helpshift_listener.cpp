@@ -20,8 +20,9 @@ std::string AsJson(const sdk::HelpDeskMap& data) {
 template <class T>
 T Exactly(const sdk::HelpDeskMap& value) {
     if constexpr (std::signed_integral<T>) {
-        const bool fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
-                                                     : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
+        const bool fits = value.is_number_unsigned()
+                              ? std::in_range<T>(value.get<std::uint64_t>())
+                              : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
         if (!fits)
             throw std::invalid_argument(fmt::format("{} is not a {}-bit integer", AsJson(value), 8 * sizeof(T)));
     }
@@ -36,7 +37,8 @@ T HelpshiftListener::Read(const sdk::HelpDeskMap& data, const char* key) const {
         return data.contains(key) ? Exactly<T>(data.at(key)) : T{};
     } catch (const std::exception& exception) {
         const LoggedException error(exception);
-        m_Logger.Error(error, fmt::format("Can't get data for key {}.An exception \"{}\" occured", key, error.Summary()));
+        m_Logger.Error(error,
+                       fmt::format("Can't get data for key {}.An exception \"{}\" occured", key, error.Summary()));
         return T{};
     }
 }
@@ -69,7 +71,8 @@ void HelpshiftListener::HandleEvent(const std::string& eventName, const sdk::Hel
 }
 
 void HelpshiftListener::HandleAuthenticationFailure(sdk::AuthenticationFailureReason reason) {
-    m_Logger.Information(fmt::format("Login failed with reason: {}", boost::describe::enum_to_string(reason, "Unknown")));
+    m_Logger.Information(
+        fmt::format("Login failed with reason: {}", boost::describe::enum_to_string(reason, "Unknown")));
     emit OnAuthenticationFailed(reason);
 }
 

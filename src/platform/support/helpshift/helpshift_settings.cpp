@@ -22,7 +22,8 @@ const HelpshiftSettings& HelpshiftSettings::Instance() {
 }
 
 const HelpshiftPlatformConfig* HelpshiftSettings::CurrentPlatformConfig() const {
-    const auto found = std::ranges::find(Settings, HelpshiftSupportPlatform::Android, &HelpshiftPlatformConfig::Platform);
+    const auto found =
+        std::ranges::find(Settings, HelpshiftSupportPlatform::Android, &HelpshiftPlatformConfig::Platform);
     return found == Settings.end() ? nullptr : &*found;
 }
 

@@ -15,7 +15,8 @@ public:
     /// Not called before `Init`, whose failure its own then is.
     using SettingsSource = std::function<const HelpshiftSettings&()>;
 
-    explicit HelpshiftSupportAdapter(sdk::IHelpDeskSdk& helpDesk, SettingsSource settings = HelpshiftSettings::Instance);
+    explicit HelpshiftSupportAdapter(sdk::IHelpDeskSdk& helpDesk,
+                                     SettingsSource settings = HelpshiftSettings::Instance);
     ~HelpshiftSupportAdapter() override;
 
     int UnreadMessagesCount() const override { return m_UnreadMessagesCount; }
