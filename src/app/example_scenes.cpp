@@ -3,11 +3,13 @@
 #include "app/installers.h"
 #include "engine/scenes.h"
 #include "platform/advertising/examples/advertising_installer.h"
+#include "platform/social/example/social_example.h"
 
 namespace tavrin::cindra {
 
 void RegisterExampleScenes(Scenes& scenes) {
     pelk::RegisterCoreExampleScenes(scenes);
+    scenes.Register("SocialExample", pelk::SocialExampleInstaller);
     scenes.Register("AdvertisingExample", pelk::AdvertisingInstaller);
 }
 
