@@ -7,6 +7,7 @@ Reveal {
     id: root
 
     property alias text: label.text
+    property alias color: ground.color
     property string iconName: "info"
     property real bottomMargin: 104
 
@@ -17,6 +18,7 @@ Reveal {
     opacity: reveal
 
     RoundedRect {
+        id: ground
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.ink
