@@ -17,6 +17,7 @@
 #include "game/core/views/game_background_view.h"
 #include "game/core/views/move_sound_controller.h"
 #include "game/core/views/table_view.h"
+#include "game/features/account_deletion/settings_popup_controller.h"
 #include "game/features/hud/game_menu.h"
 #include "game/features/hud/left_hand_mode.h"
 #include "game/features/hud/main_screen.h"
@@ -104,6 +105,7 @@ void InstallGameScene(Scene& scene) {
     SolitaireLogic& logic = AddTable(scene);
     AddScreens(scene);
     AddFeatures(scene);
+    scene.Add<SettingsPopupController>(); // Last, so that its rows end the settings.
     AddThemes(scene);
     logic.Construct(scene.Add<TablePorts>());
     InstallDebugOptions(scene);

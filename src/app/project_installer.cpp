@@ -32,6 +32,7 @@
 #include "game/features/themes/catalogue/theme_service.h"
 #include "game/features/themes/catalogue/themes_controller.h"
 #include "game/features/update/update_controller.h"
+#include "platform/app_tracking/app_tracking_transparency_manager.h"
 #include "platform/core/assets/asset_system.h"
 #include "platform/core/device/device_info_manager.h"
 #include "platform/core/environment/env_conf.h"
@@ -44,7 +45,9 @@
 #include "platform/rateus/rate_us_manager.h"
 #include "sdk/analytics/local_analytics.h"
 #include "sdk/attribution/local_attribution.h"
+#include "sdk/audience_network/local_audience_network.h"
 #include "sdk/cloud_services/local_cloud_services.h"
+#include "sdk/consent/local_consent_platform.h"
 #include "sdk/crash_reporting/local_crash_reporting.h"
 #include "sdk/debug_config/local_debug_config_library.h"
 #include "sdk/device_info/local_device_info_plugin.h"
@@ -67,7 +70,9 @@ void BindAs(Container& app) {
 void BindStandIns(Container& app) {
     BindAs<sdk::IAnalytics, sdk::LocalAnalytics>(app);
     BindAs<sdk::IAttribution, sdk::LocalAttribution>(app);
+    BindAs<sdk::IAudienceNetwork, sdk::LocalAudienceNetwork>(app);
     BindAs<sdk::ICloudServices, sdk::LocalCloudServices>(app);
+    BindAs<sdk::IConsentPlatform, sdk::LocalConsentPlatform>(app);
     BindAs<sdk::ICrashReporting, sdk::LocalCrashReporting>(app);
     BindAs<sdk::IDebugConfigLibrary, sdk::LocalDebugConfigLibrary>(app);
     BindAs<sdk::IDeviceInfoPlugin, sdk::LocalDeviceInfoPlugin>(app);
@@ -80,6 +85,7 @@ void BindStandIns(Container& app) {
 
 void BindPlatform(Container& app) {
     app.BindSingle<pelk::DeviceInfoManager>();
+    app.BindSingle<pelk::IAppTrackingTransparencyManager, pelk::AppTrackingTransparencyManager>();
     app.BindSingle<pelk::VibrationManager>();
     app.BindSingle<IInternetManager, InternetManager>();
     app.BindSingle<pelk::RateUsManager>();

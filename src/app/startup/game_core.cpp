@@ -19,6 +19,7 @@
 #include "platform/core/message_types/protobuf_type_helper.h"
 #include "platform/core/vibration/vibration_manager.h"
 #include "platform/rateus/rate_us_manager.h"
+#include "platform/signal_bus/signal_bus.h"
 #include "sdk/push_messaging/i_push_messaging.h"
 
 namespace tavrin::cindra {
@@ -86,6 +87,7 @@ Task<> GameCore::InitSystems() {
     co_await m_Services.Themes.Init();
     m_Services.Attribution.InitAttributionTracking();
     InitGlobalAnalyticsParam();
+    m_Root.BindSingle<pelk::SignalBus>();
 
     Logger.Information("Game Initialized");
     m_Services.Tracking.TrackInitApp();

@@ -16,6 +16,7 @@ class Container;
 namespace tavrin::cindra {
 
 class LoadingBar;
+class PrivacyInitializationCommand;
 
 /// Turns the preloader into a running game by starting every service in a fixed order. It stays for the rest of the
 /// run, to keep the push token and to report returns to the app. Each concern has a source file of its own.
@@ -91,7 +92,6 @@ private:
     Task<> InitNetworkingAsync();
     Task<> InitServerLoginInitializationCommand();
     void InitPrivacy();
-    bool IsAccountRemoved() const;
     bool StopsForRemovedAccount() const;
     void InitGoogleUmp();
 
@@ -105,6 +105,7 @@ private:
     Container& m_Root;
     StartupServices m_Services;
     QPointer<LoadingBar> m_LoadingBar;
+    PrivacyInitializationCommand* m_Privacy = nullptr;
     bool m_Launched = false;
     bool m_GameInited = false;
 };

@@ -1,12 +1,17 @@
+#include "analytics/marketing/i_marketing_manager.h"
 #include "analytics/tracking/i_tracking_manager.h"
 #include "app/account/server_login_initialization_command.h"
+#include "app/consent/google_ump_initialization_command.h"
+#include "app/privacy/privacy_initialization_command.h"
 #include "app/startup/game_core.h"
 #include "engine/container.h"
 #include "game/core/records/game_user_data.h"
+#include "game/core/records/save_load_controller.h"
 #include "game/core/remote_config/constants.h"
 #include "platform/core/logging/global_log_context.h"
 #include "platform/core/message_types/protobuf_type_helper.h"
 #include "sdk/analytics/i_analytics.h"
+#include "sdk/audience_network/i_audience_network.h"
 
 namespace tavrin::cindra {
 
@@ -34,23 +39,30 @@ Task<> GameCore::InitServerLoginInitializationCommand() {
 }
 
 void GameCore::InitPrivacy() {
+    // The command finds these in the root container, which cannot see the application's.
+    m_Root.BindInstance<SaveLoadController>(m_Services.SaveLoad);
+    m_Root.BindInstance<sdk::IAudienceNetwork>(m_Services.AudienceNetwork);
+
     m_Services.Tracking.TrackInitModules(Module::Privacy);
+    m_Privacy = &m_Root.Own(std::make_unique<PrivacyInitializationCommand>(InitializationContext{m_Root}, m_Services.HttpClient));
+    m_Privacy->Init();
     m_Services.Tracking.TrackModulesInited(Module::Privacy);
 }
 
-bool GameCore::IsAccountRemoved() const {
-    return false;
-}
-
 bool GameCore::StopsForRemovedAccount() const {
-    if (!IsAccountRemoved())
+    if (!m_Privacy->IsAccountRemoved())
         return false;
     Logger.Information("Account removed, stop initialization");
     return true;
 }
 
 void GameCore::InitGoogleUmp() {
+    m_Root.BindInstance<pelk::IMarketingManager>(m_Services.Marketing);
+    m_Root.BindInstance<sdk::IAnalytics>(m_Services.Analytics);
+
     m_Services.Tracking.TrackInitModules(Module::GoogleUmp);
+    auto command = std::make_unique<GoogleUmpInitializationCommand>(InitializationContext{m_Root}, m_Services.AnalyticsManager, m_Services.Consent);
+    m_Root.Own(std::move(command)).Init();
     m_Services.Tracking.TrackModulesInited(Module::GoogleUmp);
 }
 

@@ -2,7 +2,9 @@
 
 namespace tavrin::sdk {
 class IAnalytics;
+class IAudienceNetwork;
 class ICloudServices;
+class IConsentPlatform;
 class ICrashReporting;
 class IPushMessaging;
 class IRemoteConfig;
@@ -12,6 +14,7 @@ namespace tavrin::pelk {
 class DebugConfigStorage;
 class DeviceInfoManager;
 class IAdvertisingManager;
+class IAppTrackingTransparencyManager;
 class IAssetSystem;
 class IHttpClient;
 class IMarketingManager;
@@ -26,6 +29,7 @@ namespace tavrin::cindra {
 class AttributionTrackingController;
 struct GameUserData;
 struct GlobalAnalyticsContext;
+class IAnalyticsManager;
 class IPushNotificationRequester;
 class ITrackingManager;
 struct RemoteConfigSettings;
@@ -53,6 +57,11 @@ struct StartupServices {
     pelk::IMarketingManager& Marketing;
     AttributionTrackingController& Attribution;
     GlobalAnalyticsContext& AnalyticsContext;
+    IAnalyticsManager& AnalyticsManager;
+
+    sdk::IConsentPlatform& Consent;
+    sdk::IAudienceNetwork& AudienceNetwork;
+    pelk::IAppTrackingTransparencyManager& TrackingPermission;
 
     sdk::ICloudServices& Firebase;
     sdk::IAnalytics& Analytics;
