@@ -31,6 +31,8 @@
 #include "game/features/themes/gallery/theme_preview_manager.h"
 #include "game/features/themes/promotion/theme_promotions.h"
 #include "game/features/vibration/vibration_controller.h"
+#include "platform/privacy/privacy_manager.h"
+#include "platform/signal_bus/signal_bus.h"
 
 namespace tavrin::cindra {
 namespace {
