@@ -51,7 +51,8 @@ void PrivacyInitializationCommand::IdentifiedHandler() {
 
 void PrivacyInitializationCommand::SetCcpaOptOutOfSaleStatus(bool isOptOutOfSale) {
     if (isOptOutOfSale)
-        m_Logger.Information("User CCPA status is set to opt out of sale. Passing this flag to all third party modules");
+        m_Logger.Information(
+            "User CCPA status is set to opt out of sale. Passing this flag to all third party modules");
     Context.Container.Resolve<pelk::IAdvertisingManager>().SetCcpaOptions(isOptOutOfSale);
 
     auto& network = Context.Container.Resolve<sdk::IAudienceNetwork>();

@@ -44,7 +44,8 @@ void GameCore::InitPrivacy() {
     m_Root.BindInstance<sdk::IAudienceNetwork>(m_Services.AudienceNetwork);
 
     m_Services.Tracking.TrackInitModules(Module::Privacy);
-    m_Privacy = &m_Root.Own(std::make_unique<PrivacyInitializationCommand>(InitializationContext{m_Root}, m_Services.HttpClient));
+    m_Privacy = &m_Root.Own(
+        std::make_unique<PrivacyInitializationCommand>(InitializationContext{m_Root}, m_Services.HttpClient));
     m_Privacy->Init();
     m_Services.Tracking.TrackModulesInited(Module::Privacy);
 }
@@ -61,7 +62,8 @@ void GameCore::InitGoogleUmp() {
     m_Root.BindInstance<sdk::IAnalytics>(m_Services.Analytics);
 
     m_Services.Tracking.TrackInitModules(Module::GoogleUmp);
-    auto command = std::make_unique<GoogleUmpInitializationCommand>(InitializationContext{m_Root}, m_Services.AnalyticsManager, m_Services.Consent);
+    auto command = std::make_unique<GoogleUmpInitializationCommand>(InitializationContext{m_Root},
+                                                                    m_Services.AnalyticsManager, m_Services.Consent);
     m_Root.Own(std::move(command)).Init();
     m_Services.Tracking.TrackModulesInited(Module::GoogleUmp);
 }

@@ -17,7 +17,8 @@ public:
 
     virtual ~IAudienceNetwork() = default;
 
-    virtual void SetDataProcessingOptions(const std::vector<std::string>& options, std::optional<Location> location) = 0;
+    virtual void SetDataProcessingOptions(const std::vector<std::string>& options,
+                                          std::optional<Location> location) = 0;
 };
 
 } // namespace tavrin::sdk

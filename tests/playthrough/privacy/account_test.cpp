@@ -134,7 +134,8 @@ TEST_F(AccountStatus, AnOptOutReachesTheAdNetworksAfterEachLogin) {
     EXPECT_EQ(mediation[0]["doNotSell"], false);
     EXPECT_EQ(mediation[1]["doNotSell"], true);
     EXPECT_EQ(network[0], R"({"call": "SetDataProcessingOptions", "options": []})"_json);
-    EXPECT_EQ(network[1], R"({"call": "SetDataProcessingOptions", "options": ["LDU"], "country": 1, "state": 1000})"_json);
+    EXPECT_EQ(network[1],
+              R"({"call": "SetDataProcessingOptions", "options": ["LDU"], "country": 1, "state": 1000})"_json);
     EXPECT_EQ(Console.Count("User CCPA status is set to opt out of sale"), 1);
     EXPECT_FALSE(IsShown("accountDeleted"));
 }
@@ -157,7 +158,8 @@ TEST_F(AccountStatus, ARemovalDuringPlayWipesOnceAndNothingIsWrittenAfterIt) {
 TEST_F(AccountStatus, ARemovalFoundLateInStartUpKeepsTheTableClosed) {
     // The login's three attempts fail, which leaves it to the first feature that calls the server.
     Account.set_ccpa_status(auth::CCPA_STATUS_REMOVED);
-    Server.On(IdentifyPath, [attempts = std::make_shared<std::atomic_int>(), body = ReplyWith<auth::AccountResponse>(Account)](const auto&) {
+    Server.On(IdentifyPath, [attempts = std::make_shared<std::atomic_int>(),
+                             body = ReplyWith<auth::AccountResponse>(Account)](const auto&) {
         return ++*attempts <= 3 ? test::Reply{503, {}, {}} : test::Reply{200, body, {}};
     });
     Launch();

@@ -61,8 +61,10 @@ TEST_F(Consent, IsAskedOnceInTheAreaAndEveryChangeIsPassedOn) {
     EXPECT_THAT(Attributions(), ElementsAre("111", "100", "110"));
     const auto analytics = Calls("analytics", "SetConsent");
     ASSERT_EQ(analytics.size(), 3u);
-    EXPECT_EQ(analytics[1]["consent"], R"({"AdStorage": "Granted", "AdPersonalization": "Denied", "AdUserData": "Denied"})"_json);
-    EXPECT_EQ(analytics[2]["consent"], R"({"AdStorage": "Denied", "AdPersonalization": "Granted", "AdUserData": "Denied"})"_json);
+    EXPECT_EQ(analytics[1]["consent"],
+              R"({"AdStorage": "Granted", "AdPersonalization": "Denied", "AdUserData": "Denied"})"_json);
+    EXPECT_EQ(analytics[2]["consent"],
+              R"({"AdStorage": "Denied", "AdPersonalization": "Granted", "AdUserData": "Denied"})"_json);
 
     Close();
     OpenGame();

@@ -6,14 +6,10 @@ namespace tavrin::cindra {
 
 QColor NotificationBoxViewController::GetColorForType(NotificationType type) {
     switch (type) {
-    case NotificationType::Error:
-        return QColor::fromRgbF(0.47f, 0.34f, 0.34f);
-    case NotificationType::Warning:
-        return QColor::fromRgbF(0.47f, 0.47f, 0.34f);
-    case NotificationType::Success:
-        return QColor::fromRgbF(0.34f, 0.47f, 0.34f);
-    case NotificationType::Info:
-        break;
+    case NotificationType::Error: return QColor::fromRgbF(0.47f, 0.34f, 0.34f);
+    case NotificationType::Warning: return QColor::fromRgbF(0.47f, 0.47f, 0.34f);
+    case NotificationType::Success: return QColor::fromRgbF(0.34f, 0.47f, 0.34f);
+    case NotificationType::Info: break;
     }
     return QColor::fromRgbF(0.47f, 0.47f, 0.47f);
 }

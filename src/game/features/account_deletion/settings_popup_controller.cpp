@@ -11,10 +11,10 @@ namespace tavrin::cindra {
 SettingsPopupController::SettingsPopupController(MenuController& menus, pelk::SignalBus& signalBus,
                                                  pelk::PrivacyManager& privacyManager)
     : m_Menus(menus), m_SignalBus(signalBus), m_PrivacyManager(privacyManager),
-      m_ScheduleAppleAccountDeletionButton(
-          menus.AddRow(MenuSection::Account, {.Name = "scheduleDeletion", .Icon = "trash", .Text = tr("Delete account")})),
-      m_CancelAppleAccountDeletionButton(
-          menus.AddRow(MenuSection::Account, {.Name = "cancelDeletion", .Icon = "undo", .Text = tr("Cancel deletion")})) {
+      m_ScheduleAppleAccountDeletionButton(menus.AddRow(
+          MenuSection::Account, {.Name = "scheduleDeletion", .Icon = "trash", .Text = tr("Delete account")})),
+      m_CancelAppleAccountDeletionButton(menus.AddRow(
+          MenuSection::Account, {.Name = "cancelDeletion", .Icon = "undo", .Text = tr("Cancel deletion")})) {
     m_CancelAppleAccountDeletionButton.SetDetail(tr("Your account is due to be deleted"));
     m_SignalBus.DeclareSignal<SuccessfulScheduleAppleAccountDeletionSignal>();
     m_SignalBus.DeclareSignal<SuccessfulCancelAppleAccountDeletionSignal>();
