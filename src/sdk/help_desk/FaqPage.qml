@@ -34,7 +34,7 @@ PageFrame {
             }
             FaqEntry {
                 question: qsTr("I am stuck. What can I do?")
-                answer: qsTr("Hint shows a move, Undo takes one back, and Shuffle mixes the cards you cannot see yet. You can also start the same deal again from the Play menu.")
+                answer: qsTr("Hint shows a move, Undo takes one back, and Shuffle mixes the hidden cards and the stock. You can also start the same deal again from the Play menu.")
             }
             FaqEntry {
                 question: qsTr("How is my score counted?")

@@ -58,10 +58,11 @@ void LocalHelpDesk::Send(const QString& text) {
     const std::string body = text.trimmed().toStdString();
     if (body.empty())
         return;
+    // The events leave the text out: the listener logs them, and the log may be sent away.
     if (m_Conversation.IsEmpty())
-        Report("conversationStart", {{"message", body}});
+        Report("conversationStart");
     m_Conversation.Add(Conversation::Author::Player, body);
-    Report("messageAdd", {{"type", "text"}, {"body", body}});
+    Report("messageAdd", {{"type", "text"}});
     emit messagesChanged();
 }
 

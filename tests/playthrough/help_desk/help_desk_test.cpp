@@ -111,6 +111,7 @@ TEST_F(AskingForHelp, MessagesOutliveTheRunAndADamagedFile) {
     Tap("conversation/send");
     EXPECT_EQ(TextOf("conversation/draft"), "");
     Screenshot("help-conversation");
+    EXPECT_EQ(Console.Count("One more"), 0);
     Close();
 
     OpenSettings();
