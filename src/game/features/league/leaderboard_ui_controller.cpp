@@ -1,0 +1,224 @@
+#include "game/features/league/leaderboard_ui_controller.h"
+
+#include "analytics/tracking/i_tracking_manager.h"
+#include "game/core/table/game_time_controller.h"
+#include "game/core/table/i_card_game_core.h"
+#include "game/features/hud/solitaire_ui_controller.h"
+#include "game/features/league/popups/leaderboard_name.h"
+#include "game/features/league/popups/leaderboard_pop_up.h"
+#include "game/features/league/service/leaderboard_constants.h"
+#include "game/features/league/service/leaderboard_controller.h"
+#include "platform/networking/http/i_http_client.h"
+
+#include <QScopeGuard>
+
+#include <fmt/format.h>
+#include <profile.pb.h>
+#include <tavrin/cindra/protocol/game/leaderboard.pb.h>
+
+namespace tavrin::cindra {
+
+using proto::game::LeaderboardState;
+
+LeaderboardUIController::LeaderboardUIController(LeagueAccess access, LeaderboardController& league,
+                                                 SolitaireUiController& ui, pelk::IHttpClient& client,
+                                                 ICardGameCore& core, ITrackingManager& tracking,
+                                                 GameTimeController& gameTime)
+    : m_Access(std::move(access)), m_League(league), m_Ui(ui), m_Tracking(tracking), m_GameTime(gameTime) {
+    connect(&core, &ICardGameCore::OnWin, this, &LeaderboardUIController::TryShowKeepGoing);
+    connect(&client, &pelk::IHttpClient::OnIdentified, this,
+            [this] { m_IsAccountRemoved = m_Access.IsAccountRemoved(); });
+    connect(&league, &LeaderboardController::OnStateChanged, this, &LeaderboardUIController::UpdateMainScreen);
+
+    ui.LeagueBtn.SetAction([this] { ShowLeaderboard(); });
+    ui.LeagueBtn.SetVisible(true);
+    ui.LeaderboardLeave.SetAction([this] { LeaderboardLeave(); });
+}
+
+void LeaderboardUIController::Start() {
+    UpdateMainScreen();
+    if (m_Access.IsNetworkReachable())
+        ShowWeekendResult();
+}
+
+void LeaderboardUIController::UpdateMainScreen() {
+    m_Ui.UpdateLeague();
+    emit m_Ui.changed();
+}
+
+Task<> LeaderboardUIController::ShowLeaderboard() {
+    m_Ui.LeagueBtn.SetInteractable(false);
+    const auto enableButton = qScopeGuard([&button = m_Ui.LeagueBtn] { button.SetInteractable(true); });
+
+    if (!m_Access.IsNetworkReachable()) {
+        PauseTime();
+        ShowNoInternet();
+        co_return;
+    }
+
+    LeagueState state = m_League.GetCurrentState();
+    if (!state)
+        state = co_await m_League.GetStateAsync();
+    if (m_IsAccountRemoved)
+        co_return;
+
+    if (!state)
+        ShowNoInternet();
+    else if (state->status() == LeaderboardState::PARTICIPATION)
+        ShowLeaderboardPopUp();
+    else if (state->status() == LeaderboardState::LEFT)
+        ReJoin();
+    else if (state->status() == LeaderboardState::QUALIFICATION)
+        ShowQualificationPopUp();
+    else if (state->status() == LeaderboardState::QUALIFIED)
+        ShowLeaderboardJoin();
+}
+
+void LeaderboardUIController::ShowNoInternet() {
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/NoInternetPopup");
+    popup.AddFirstButtonClickHandler(ResumeAndClose(popup));
+    m_Tracking.TrackOpenLeaderboard("no_network");
+}
+
+void LeaderboardUIController::ShowQualificationPopUp() {
+    const LeagueState state = m_League.GetCurrentState();
+    if (!state)
+        return;
+    PauseTime();
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/QualificationPopup");
+    const int gamesLeft = state->qualification().target() - state->qualification().current();
+    const Action close = ResumeAndClose(popup);
+    popup.SetText(fmt::format(LeaderboardConstants::Text::Qualification, gamesLeft))
+        .AddFirstButtonClickHandler(close)
+        .AddSecondButtonClickHandler(close);
+    m_Tracking.TrackOpenLeaderboard("qualification");
+}
+
+void LeaderboardUIController::ShowLeaderboardJoin(Action onPopUpClose) {
+    if (!onPopUpClose)
+        onPopUpClose = [] {};
+
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/JoinPopup");
+    popup.AddFirstButtonClickHandler([this, &popup, onPopUpClose] {
+        popup.Close();
+        ShowNameEntry(onPopUpClose);
+    });
+    const Action later = [this, &popup, onPopUpClose] {
+        m_League.LeaveAsync();
+        m_Tracking.TrackLeaderboardJoinLater();
+        popup.Close();
+        onPopUpClose();
+    };
+    popup.AddSecondButtonClickHandler(later).SetDismissHandler(later);
+    m_Tracking.TrackOpenLeaderboard("entrance");
+}
+
+void LeaderboardUIController::ShowNameEntry(Action onPopUpClose) {
+    const auto profile = m_League.GetCurrentProfile();
+    auto& popup = PopupContainer::Open<LeaderboardName>(*this).Init(profile ? profile->name() : "");
+    popup.AddFirstButtonClickHandler([this, &popup] {
+        if (!popup.IsUserNameCensored())
+            return;
+        m_League.RegisterAsync(popup.UserName());
+        m_Tracking.TrackLeaderboardJoin();
+        popup.Close();
+    });
+    connect(&popup, &PopupWithMessage::OnClosed, this, onPopUpClose);
+    m_Tracking.TrackOpenLeaderboard("enter_name");
+}
+
+void LeaderboardUIController::ShowLeaderboardPopUp() {
+    const LeagueState state = m_League.GetCurrentState();
+    if (!state || !state->has_current_season()) {
+        // The state can be lost while the rules are open, and they have left the timer paused.
+        if (m_IsAnyPopUpOpen)
+            UnPauseTime();
+        return;
+    }
+
+    PauseTime();
+    auto& popup = PopupContainer::Open<LeaderboardPopUp>(*this);
+    DisplayLeaderboardParticipants(*popup.Window, *state);
+    popup.AddSecondButtonClickHandler(ResumeAndClose(popup)).AddFirstButtonClickHandler([this, &popup] {
+        popup.Close();
+        ShowHowItWorks();
+    });
+    m_Tracking.TrackOpenLeaderboard("main");
+}
+
+void LeaderboardUIController::ShowHowItWorks() {
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/HowItWorksPopup");
+    const Action back = [this, &popup] {
+        popup.Close();
+        ShowLeaderboardPopUp();
+    };
+    popup.AddFirstButtonClickHandler(back).SetDismissHandler(back);
+    m_Tracking.TrackOpenLeaderboard("how_works");
+}
+
+void LeaderboardUIController::LeaderboardLeave() {
+    const LeagueState state = m_League.GetCurrentState();
+    if (!m_Access.IsNetworkReachable() || !state || state->status() != LeaderboardState::PARTICIPATION)
+        return;
+
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/LeavePopup");
+    popup.AddFirstButtonClickHandler([this, &popup] {
+        m_League.LeaveAsync();
+        popup.Close();
+        m_Tracking.TrackLeaderboardAcceptExit();
+    });
+    const Action stay = [this, &popup] {
+        m_Tracking.TrackLeaderboardDeclineExit();
+        popup.Close();
+    };
+    popup.AddSecondButtonClickHandler(stay).SetDismissHandler(stay);
+    m_Tracking.TrackOpenLeaderboard("exit");
+}
+
+void LeaderboardUIController::ReJoin() {
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/RejoinPopup");
+    popup.AddFirstButtonClickHandler([this, &popup] {
+        m_League.JoinAsync();
+        popup.Close();
+    });
+}
+
+void LeaderboardUIController::ShowMultiplierChange() {
+    const LeagueState state = m_League.GetCurrentState();
+    if (!state || !state->has_current_season())
+        return;
+    auto& popup = PopupContainer::Open(*this, "Cindra.League/MultiplierPopup");
+    popup.SetText(fmt::format("x{}", state->current_season().multiplier())).AddFirstButtonClickHandler([&popup] {
+        popup.Close();
+    });
+    m_Tracking.TrackOpenLeaderboard("change_multipler");
+}
+
+void LeaderboardUIController::DisplayLeaderboardParticipants(LeaderboardWindow& window,
+                                                             const LeaderboardState& state) const {
+    const auto& season = state.current_season();
+    window.SetLeagueName(season.league().name());
+    window.SetLeagueImages(m_LeagueFlags.GetSpriteById(season.league().code()));
+    window.ShowParticipants(season, m_CountryFlags);
+}
+
+void LeaderboardUIController::PauseTime() {
+    m_IsAnyPopUpOpen = true;
+    m_GameTime.PauseTime();
+}
+
+void LeaderboardUIController::UnPauseTime() {
+    m_GameTime.UnPause();
+    m_IsAnyPopUpOpen = false;
+}
+
+Action LeaderboardUIController::ResumeAndClose(PopupWithMessage& popup) {
+    const Action action = [this, &popup] {
+        UnPauseTime();
+        popup.Close();
+    };
+    popup.SetDismissHandler(action);
+    return action;
+}
+
+} // namespace tavrin::cindra

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/component.h"
+#include "game/core/ports/action.h"
+#include "game/core/views/sprite_container.h"
+#include "game/features/league/service/league_messages.h"
+#include "game/features/widgets/popup_container.h"
+
+namespace tavrin::pelk {
+class IHttpClient;
+}
+
+namespace tavrin::cindra {
+
+class GameTimeController;
+class ICardGameCore;
+class ITrackingManager;
+class LeaderboardController;
+class LeaderboardWindow;
+class SolitaireUiController;
+
+/// What the league screens ask of the application.
+struct LeagueAccess {
+    std::function<bool()> IsNetworkReachable;
+    std::function<bool()> IsAccountRemoved;
+};
+
+/// Opens every popup of the league. Several may be open at once.
+class LeaderboardUIController : public Component {
+    Q_OBJECT
+
+public:
+    LeaderboardUIController(LeagueAccess access, LeaderboardController& league, SolitaireUiController& ui,
+                            pelk::IHttpClient& client, ICardGameCore& core, ITrackingManager& tracking,
+                            GameTimeController& gameTime);
+
+    void Start() override;
+
+    /// The league button: opens whatever suits the player's status.
+    Task<> ShowLeaderboard();
+    /// `onPopUpClose` runs once the player has registered or put it off.
+    void ShowLeaderboardJoin(Action onPopUpClose = {});
+    void ShowQualificationPopUp();
+    void ShowLeaderboardPopUp();
+    void ShowHowItWorks();
+    void ShowNoInternet();
+    void LeaderboardLeave();
+    void ReJoin();
+    void ShowMultiplierChange();
+
+    /// Shows how the last season ended, if the state says so.
+    void ShowWeekendResult();
+    void SeasonComplete();
+    /// Encourages a player who is not first, once each Thursday.
+    void TryShowKeepGoing();
+
+    void DisplayLeaderboardParticipants(LeaderboardWindow& window, const proto::game::LeaderboardState& state) const;
+
+    /// True while a popup holds the round's timer.
+    bool IsAnyPopUpOpen() const { return m_IsAnyPopUpOpen; }
+
+private:
+    void ShowNameEntry(Action onPopUpClose);
+    PopupWithMessage& ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result);
+    PopupWithMessage& ShowLeagueChange(const proto::game::LeaderboardState& state);
+    void ShowKeepGoing(const proto::game::LeaderboardState& state);
+    void UpdateMainScreen();
+
+    void PauseTime();
+    void UnPauseTime();
+    /// An action that lets the timer run and closes the popup. The popup's close control gets it too.
+    Action ResumeAndClose(PopupWithMessage& popup);
+
+    LeagueAccess m_Access;
+    LeaderboardController& m_League;
+    SolitaireUiController& m_Ui;
+    ITrackingManager& m_Tracking;
+    GameTimeController& m_GameTime;
+    SpriteContainer m_LeagueFlags = SpriteContainer::Load("Leaderboard/LeagueIcons");
+    SpriteContainer m_CountryFlags = SpriteContainer::Load("Leaderboard/CountryFlags");
+    bool m_IsAccountRemoved = false;
+    bool m_IsAnyPopUpOpen = false;
+};
+
+} // namespace tavrin::cindra

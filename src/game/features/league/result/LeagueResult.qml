@@ -1,0 +1,106 @@
+import QtQuick
+import Cindra.Engine
+import Cindra.League
+import Cindra.Ui
+
+Column {
+    id: root
+
+    required property LeagueResultBlock model
+
+    width: parent.width
+    visible: model.qualifying || model.participating
+    spacing: Theme.spaceSmall
+
+    Panel {
+        objectName: "qualification"
+        visible: root.model.qualifying
+        color: Theme.paper
+        verticalPadding: Theme.spaceSmall
+
+        Row {
+            width: parent.width
+            spacing: Theme.space
+
+            Picture {
+                id: badge
+                width: 64
+                height: 64
+                path: "art/league/intern.svg"
+
+                SequentialAnimation on scale {
+                    running: root.model.iconAnimates && badge.visible
+                    loops: Animation.Infinite
+                    alwaysRunToEnd: true
+
+                    NumberAnimation { to: 1.2; duration: Theme.slow; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: Theme.slow; easing.type: Easing.InOutSine }
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x
+                spacing: Theme.spaceSmall
+
+                BodyText { text: qsTr("Wins to unlock the Leagues"); font.bold: true }
+                ProgressBar {
+                    objectName: "games"
+                    width: parent.width
+                    value: root.model.qualificationProgress
+                    text: root.model.qualificationText
+                }
+            }
+        }
+    }
+    LeagueTable {
+        objectName: "resultTable"
+        visible: root.model.participating
+        width: parent.width
+        height: Display.height > 780 ? 330 : 240
+        league: root.model.league
+        color: Theme.glass
+    }
+    RoundedRect {
+        objectName: "multiplierBar"
+        visible: root.model.participating
+        width: parent.width
+        height: Theme.rowHeight
+        radius: Theme.radius
+        color: Theme.glass
+
+        TitleText {
+            id: factor
+            objectName: "factor"
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.space
+            text: root.model.multiplier.text
+            color: Theme.gold
+        }
+        ProgressBar {
+            anchors { left: factor.right; right: bubble.left; margins: Theme.space; verticalCenter: parent.verticalCenter }
+            visible: root.model.multiplier.hasBar
+            value: root.model.multiplier.fill
+            color: Qt.alpha(Theme.chalk, 0.16)
+        }
+        Item {
+            id: bubble
+            anchors.right: parent.right
+            width: root.model.bubble !== "" ? promise.implicitWidth + Theme.space : 0
+            height: parent.height
+            clip: true
+
+            Behavior on width { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+
+            MarkedText {
+                id: promise
+                objectName: "bubble"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: markup !== ""
+                markup: root.model.bubble
+                color: Theme.chalk
+                accent: Theme.gold
+                font.pixelSize: Theme.captionSize
+            }
+        }
+    }
+}

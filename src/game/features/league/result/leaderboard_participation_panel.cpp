@@ -1,0 +1,61 @@
+#include "game/features/league/result/leaderboard_participation_panel.h"
+
+#include "engine/wait.h"
+#include "game/core/ports/i_sound_manager.h"
+
+#include <cmath>
+
+namespace tavrin::cindra {
+namespace {
+
+constexpr int ClimbClip = 25;
+constexpr Seconds ClimbDelay = 1.5s;
+constexpr Seconds LiftTime = 0.5s;
+constexpr Seconds ClimbTime = 1.5s;
+constexpr Seconds SlideTime = 1s;
+
+} // namespace
+
+void LeaderboardParticipationPanel::Reposition() {
+    for (LeaderboardItem* row : m_Window.GetContent())
+        row->UpdatePosition(static_cast<float>(row->Position()));
+    if (const LeaderboardItem* mine = m_Window.MyRow())
+        m_Window.SetContentPosition(mine->Place());
+}
+
+Task<> LeaderboardParticipationPanel::Animate(int newPosition, Action onAnimationEnd) {
+    Reposition();
+    LeaderboardItem* mine = m_Window.MyRow();
+    if (!mine)
+        co_return;
+
+    const int oldPosition = mine->Position();
+    const auto raise = [mine](float share) { mine->SetLift(share); };
+    const auto lower = [mine](float share) { mine->SetLift(1 - share); };
+    mine->UpdateLeaderboardPosition(newPosition);
+    m_Sound.PlaySound(ClimbClip);
+
+    co_await Delay(ClimbDelay);
+    co_await Tween(LiftTime, raise, QEasingCurve::OutQuad);
+    co_await Climb(*mine, oldPosition, newPosition);
+    co_await Tween(LiftTime, lower, QEasingCurve::OutQuad);
+    onAnimationEnd();
+}
+
+Task<> LeaderboardParticipationPanel::Climb(LeaderboardItem& mine, int from, int to) {
+    const auto slideDown = [this, from, to](float share) {
+        for (LeaderboardItem* row : m_Window.GetContent()) {
+            if (!row->IsMe() && row->Position() >= to && row->Position() < from)
+                row->UpdatePosition(static_cast<float>(row->Position()) + share);
+        }
+    };
+    const auto moveUp = [this, &mine, from, to](float share) {
+        mine.UpdatePosition(std::lerp(static_cast<float>(from), static_cast<float>(to), share));
+        m_Window.SetContentPosition(mine.Place());
+    };
+
+    const Task<> sliding = Tween(SlideTime, slideDown, QEasingCurve::OutQuad);
+    co_await Tween(ClimbTime, moveUp, QEasingCurve::OutQuad);
+}
+
+} // namespace tavrin::cindra

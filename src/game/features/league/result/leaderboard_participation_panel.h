@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/ports/action.h"
+#include "game/features/league/table/leaderboard_window.h"
+
+namespace tavrin::cindra {
+
+class ISoundManager;
+
+/// Moves the rows of the result screen's table.
+class LeaderboardParticipationPanel {
+public:
+    LeaderboardParticipationPanel(LeaderboardWindow& window, ISoundManager& sound) : m_Window(window), m_Sound(sound) {}
+
+    /// Lays every row at its position, and centres on the player's if there is one.
+    void Reposition();
+
+    /// Lifts the player's row to `newPosition` while those it passes slide down, which takes four seconds. Without a
+    /// row of the player's nothing happens, and `onAnimationEnd` does not run.
+    Task<> Animate(int newPosition, Action onAnimationEnd);
+
+private:
+    Task<> Climb(LeaderboardItem& mine, int from, int to);
+
+    LeaderboardWindow& m_Window;
+    ISoundManager& m_Sound;
+};
+
+} // namespace tavrin::cindra
