@@ -2,7 +2,6 @@
 #include "app/debug_options/debug_options.h"
 #include "app/installers.h"
 #include "app/pending/pending_daily_challenges.h"
-#include "app/pending/pending_league.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/execution/execute_manager.h"
@@ -52,7 +51,6 @@ void AddTableServices(Scene& scene) {
     AddAs<SoundManager, ISoundManager>(scene);
     AddAs<VibrationController, IVibration>(scene);
     InstallAdPolicy(scene);
-    AddAs<PendingLeague, ILeague, ILeagueStatus>(scene);
 }
 
 SolitaireLogic& AddTable(Scene& scene) {
@@ -87,6 +85,7 @@ void AddScreens(Scene& scene) {
 /// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
 void AddFeatures(Scene& scene) {
     InstallWinScreens(scene);
+    InstallLeagueScreens(scene);
     InstallAdsAfterWin(scene);
     AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
     InstallSupport(scene);

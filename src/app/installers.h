@@ -32,6 +32,10 @@ void BindHelpDesk(Container& app);
 /// The support controller and its rows in the settings.
 void InstallSupport(Scene& scene);
 
+/// The league's state lasts as long as the app. Its screens go into the game scene, after the result screen.
+void BindLeague(Container& application);
+void InstallLeagueScreens(Scene& scene);
+
 /// The scenes that only `--scene` opens.
 void RegisterExampleScenes(Scenes& scenes);
 

@@ -187,6 +187,7 @@ void InstallProject(Container& application, Container& root) {
     BindMarketing(application);
     BindNetworking(application);
     BindEventBus(application);
+    BindLeague(application);
     BindThemes(application);
     InitSupport(application);
 

@@ -20,14 +20,14 @@ struct LeagueName {
 };
 
 constexpr auto Leagues = std::to_array<LeagueName>({
-    {"intern", "Intern League"},
-    {"novice", "Novice League"},
-    {"bronze", "Bronze League"},
-    {"silver", "Silver League"},
-    {"gold", "Gold League"},
-    {"emerald", "Emerald League"},
-    {"ruby", "Ruby League"},
-    {"diamond", "Diamond League"},
+    {"intern", "Intern"},
+    {"novice", "Novice"},
+    {"bronze", "Bronze"},
+    {"silver", "Silver"},
+    {"gold", "Gold"},
+    {"emerald", "Emerald"},
+    {"ruby", "Ruby"},
+    {"diamond", "Diamond"},
 });
 
 /// The multiplier applies to the games after that many.
@@ -88,9 +88,9 @@ void Describe(LeaderboardLeague& message, int league) {
 }
 
 void Describe(Progression& message, int games) {
-    const auto next = std::min(NextStep(games), std::prev(Steps.end()));
+    const auto next = NextStep(games);
     const int from = next == Steps.begin() ? 0 : std::prev(next)->Games;
-    message.set_current(std::min(games, next->Games) - from);
+    message.set_current(games - from);
     message.set_target(next->Games - from);
 }
 
@@ -99,9 +99,11 @@ void Describe(LeaderboardSeason& message, const Player& player, UnixTime now) {
     message.set_id(fmt::format("season-{}", season.Week));
     message.set_bucket_id(std::to_string(season.League + 1));
     message.set_games_finished(season.Games);
-    message.set_multiplier(MultiplierAt(season.Games));
+    // That of the next game, which the game shows and applies before it reports the win.
+    message.set_multiplier(MultiplierAt(season.Games + 1));
     Describe(*message.mutable_league(), season.League);
-    Describe(*message.mutable_multiplier_progress(), season.Games);
+    if (NextStep(season.Games) != Steps.end())
+        Describe(*message.mutable_multiplier_progress(), season.Games);
     if (player.League != Membership::Member)
         return;
 

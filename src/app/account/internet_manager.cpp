@@ -22,6 +22,10 @@ bool InternetManager::IsPhysicalConnected() {
     });
 }
 
+bool InternetManager::HasLinkTo(const QUrl& target) {
+    return target.host() == "localhost" || QHostAddress(target.host()).isLoopback() || IsPhysicalConnected();
+}
+
 void InternetManager::RunLoop() {
     m_IsLooping = true;
     if (!m_Loop.IsRunning())
@@ -35,7 +39,7 @@ Task<> InternetManager::CheckConnectionLoop() {
 
 Task<> InternetManager::CheckInternet() {
     const QString host = m_Target.host();
-    const bool hasLink = host == "localhost" || QHostAddress(host).isLoopback() || IsPhysicalConnected();
+    const bool hasLink = HasLinkTo(m_Target);
 
     bool isAnswered = false;
     QTcpSocket ping;

@@ -17,6 +17,8 @@ public:
 
     bool HasInternet() const { return m_HasInternet; }
     static bool IsPhysicalConnected();
+    /// Whether a request could leave for that address at all. One on this device needs no network.
+    static bool HasLinkTo(const QUrl& target);
 
     void RunLoop();
     /// The check in progress is the last.

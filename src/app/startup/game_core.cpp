@@ -11,6 +11,7 @@
 #include "engine/scenes.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/save_load_controller.h"
+#include "game/features/league/service/leaderboard_controller.h"
 #include "game/features/themes/catalogue/themes_controller.h"
 #include "game/features/update/update_controller.h"
 #include "game/features/widgets/loading_bar.h"
@@ -132,7 +133,9 @@ Task<> GameCore::InitAssetSystem() {
         std::rethrow_exception(operation.OperationException());
 }
 
-void GameCore::InitLeaderboard() {}
+void GameCore::InitLeaderboard() {
+    m_Services.Leaderboard.InitAsync();
+}
 
 void GameCore::CheckForUpdate() {
     Logger.Information("Check for need update");

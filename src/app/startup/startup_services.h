@@ -32,6 +32,7 @@ struct GlobalAnalyticsContext;
 class IAnalyticsManager;
 class IPushNotificationRequester;
 class ITrackingManager;
+class LeaderboardController;
 struct RemoteConfigSettings;
 class SaveLoadController;
 class UpdateController;
@@ -42,6 +43,7 @@ struct StartupServices {
     SaveLoadController& SaveLoad;
     GameUserData& UserData;
     RemoteConfigSettings& RemoteSettings;
+    LeaderboardController& Leaderboard;
     ThemesController& Themes;
 
     pelk::DeviceInfoManager& Device;

@@ -118,7 +118,6 @@ void SolitaireUiController::UpdateUi(const RoundState& state) {
     ScoreText.SetNewValue(state.Score);
     m_TurnsText = QString::number(state.Turns);
     UpdateLeague();
-    emit changed();
 }
 
 void SolitaireUiController::UpdateLeague() {
@@ -131,6 +130,7 @@ void SolitaireUiController::UpdateLeague() {
     m_IsMultiplierShown = status != Undefined && status != Qualification && status != Left;
     if (standing)
         LeaderboardLeave.SetVisible(status == Participation);
+    emit changed();
 }
 
 void SolitaireUiController::NewGame(const RoundState& state) {

@@ -67,6 +67,8 @@ public:
     void UpdateTrophyIcon(QString picture) { TrohyBtn.SetPicture(std::move(picture)); }
     void InteractTrophyButton(bool enable) { TrohyBtn.SetVisible(enable); }
     /// For testers: offers the automatic finish until the next refresh.
+    /// Shows the multiplier and the leave row as the league now stands.
+    void UpdateLeague();
     void ShowAutoWinButton();
 
     /// Where the hint or the shuffle button is on the screen. The bar reports it.
@@ -116,7 +118,6 @@ private:
     void AddAccountRows();
     void ReadDrawMode();
     void UpdateUi(const RoundState& state);
-    void UpdateLeague();
     void NewGame(const RoundState& state);
     void OnShuffle(const RoundState& state);
     void HintCalculated(bool hasUsefulMove);

@@ -28,7 +28,7 @@ LeaderboardUIController::LeaderboardUIController(LeagueAccess access, Leaderboar
     connect(&core, &ICardGameCore::OnWin, this, &LeaderboardUIController::TryShowKeepGoing);
     connect(&client, &pelk::IHttpClient::OnIdentified, this,
             [this] { m_IsAccountRemoved = m_Access.IsAccountRemoved(); });
-    connect(&league, &LeaderboardController::OnStateChanged, this, &LeaderboardUIController::UpdateMainScreen);
+    connect(&league, &LeaderboardController::OnStateChanged, &ui, &SolitaireUiController::UpdateLeague);
 
     ui.LeagueBtn.SetAction([this] { ShowLeaderboard(); });
     ui.LeagueBtn.SetVisible(true);
@@ -36,14 +36,8 @@ LeaderboardUIController::LeaderboardUIController(LeagueAccess access, Leaderboar
 }
 
 void LeaderboardUIController::Start() {
-    UpdateMainScreen();
     if (m_Access.IsNetworkReachable())
         ShowWeekendResult();
-}
-
-void LeaderboardUIController::UpdateMainScreen() {
-    m_Ui.UpdateLeague();
-    emit m_Ui.changed();
 }
 
 Task<> LeaderboardUIController::ShowLeaderboard() {

@@ -64,7 +64,6 @@ private:
     PopupWithMessage& ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result);
     PopupWithMessage& ShowLeagueChange(const proto::game::LeaderboardState& state);
     void ShowKeepGoing(const proto::game::LeaderboardState& state);
-    void UpdateMainScreen();
 
     void PauseTime();
     void UnPauseTime();

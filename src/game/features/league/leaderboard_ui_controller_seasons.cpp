@@ -22,7 +22,8 @@ constexpr std::int64_t TicksPerMillisecond = 10'000;
 constexpr std::int64_t TicksPerDay = TicksPerMillisecond * std::chrono::milliseconds(24h).count();
 
 std::int64_t TicksOf(const QDateTime& local) {
-    return QDate(1, 1, 1).daysTo(local.date()) * TicksPerDay + local.time().msecsSinceStartOfDay() * TicksPerMillisecond;
+    return QDate(1, 1, 1).daysTo(local.date()) * TicksPerDay +
+           local.time().msecsSinceStartOfDay() * TicksPerMillisecond;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ LeaderboardKeepGoingPopUp& LeaderboardKeepGoingPopUp::FillData(const proto::game
 
     const auto& season = state.current_season();
     const int count = std::min(Rows, season.participants_size());
-    const int start =
-        std::min(std::max(season.my_position(), RowsDownToPlayer) - RowsDownToPlayer, season.participants_size() - count);
+    const int start = std::min(std::max(season.my_position(), RowsDownToPlayer) - RowsDownToPlayer,
+                               season.participants_size() - count);
 
     m_NearRivals.clear();
     for (int i = start; i < start + count; ++i) {

@@ -21,15 +21,11 @@ constexpr auto QualificationProgressFillTime = 1s;
 CongratsController::Block BlockFor(LeaderboardState::Status status) {
     using enum CongratsController::Block;
     switch (status) {
-    case LeaderboardState::LEFT:
-        return Default;
-    case LeaderboardState::PARTICIPATION:
-        return Participation;
+    case LeaderboardState::LEFT: return Default;
+    case LeaderboardState::PARTICIPATION: return Participation;
     case LeaderboardState::QUALIFICATION:
-    case LeaderboardState::QUALIFIED:
-        return Qualification;
-    default:
-        return None;
+    case LeaderboardState::QUALIFIED: return Qualification;
+    default: return None;
     }
 }
 

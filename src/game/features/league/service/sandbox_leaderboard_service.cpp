@@ -126,7 +126,8 @@ LeaderboardState SandboxLeaderboardService::GenerateState() {
         PreviousSeasonLeagueCode = SandboxLeague;
     StoreMultiplier(MultiplierAfter(games));
 
-    auto state = MakeState(games < GamesToQualify ? LeaderboardState::QUALIFICATION : LeaderboardState::QUALIFIED, games);
+    auto state =
+        MakeState(games < GamesToQualify ? LeaderboardState::QUALIFICATION : LeaderboardState::QUALIFIED, games);
     const LeaderboardSeason season = GenerateSeason();
     if (m_Left.Value == 1) {
         state.set_status(LeaderboardState::LEFT);

@@ -1,0 +1,187 @@
+#include "game/core/table/driver/table_driver.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/table_view.h"
+#include "game/features/league/service/leaderboard_controller.h"
+#include "playthrough/support/game_server.h"
+
+#include <tavrin/cindra/protocol/game/leaderboard.pb.h>
+
+#include <fstream>
+
+namespace tavrin::cindra {
+namespace {
+
+class LeagueSeason : public test::Playthrough {
+public:
+    LeagueSeason() {
+        test::WriteDealFiles(Paths(), test::ReversedDeal());
+        std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << "GDPR,True\n";
+        LaunchToGame();
+    }
+
+    LeaderboardController& League() { return Get<LeaderboardController>(); }
+    proto::game::LeaderboardSeason Season() { return League().GetCurrentState()->current_season(); }
+    test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+
+    void WaitForTable() {
+        WaitUntilGone("streakBar");
+        Player().WaitForCards();
+    }
+
+    /// Ends on the result screen, past whatever else a win brings up.
+    void Win(int score) {
+        WaitForTable();
+        Player().TapStock();
+        Get<SolitaireLogic>().SetScore(score);
+        Get<SolitaireLogic>().HandleGameWin();
+        StepUntil([&] { return IsShown("resultScreen") || IsShown("rewardMenu/collect"); });
+        if (IsShown("rewardMenu/collect"))
+            Press("rewardMenu/collect");
+        WaitFor("resultScreen");
+        if (IsShown("promotion"))
+            Press("promotion/close");
+        if (IsShown("rateUs"))
+            Press("rateUs/second");
+    }
+
+    void Press(std::string_view button) {
+        StepUntil([&] { return IsShown(button) && Find(button)->isEnabled(); });
+        Step(0.4s);
+        Tap(button);
+        Step(0.4s);
+    }
+
+    /// Reports wins without playing them.
+    void Report(int wins, int score) {
+        for (int win = 0; win < wins; ++win) {
+            League().FinishGameAsync(score);
+            Settle();
+        }
+    }
+
+    void Join() {
+        Report(4, 100);
+        Await(League().RegisterAsync("Ada L"));
+        WaitForTable();
+    }
+
+    void ReturnNextWeek() {
+        Clock::Instance().SetDate(Clock::Instance().UtcNow().addDays(7));
+        Close();
+        LaunchToGame();
+    }
+
+    test::GameServer Server{*this};
+};
+
+TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
+    WaitForTable();
+    Press("hud/league");
+    EXPECT_THAT(TextOf("gamesLeft"), testing::HasSubstr(">4<"));
+    Screenshot("qualification");
+    Press("leagueQualification/first");
+
+    Win(500);
+    EXPECT_FALSE(Find("nextGame")->isEnabled());
+    Step(2s);
+    EXPECT_EQ(TextOf("qualification/games"), "1/4");
+    Screenshot("result-qualification");
+    Press("nextGame");
+    Report(2, 500);
+    Win(500);
+    WaitFor("leagueJoin");
+    Screenshot("join");
+    Press("leagueJoin/first");
+    Type("Idiot");
+    Press("leagueNameEntry/first");
+    EXPECT_TRUE(ShowsText("Bad word, select another one please."));
+    Screenshot("name");
+    Type("ic Al");
+    Press("leagueNameEntry/first");
+    Press("nextGame");
+    ASSERT_EQ(Season().my_position(), 30);
+
+    Win(1000);
+    const int place = Season().my_position();
+    ASSERT_LT(place, 30);
+    EXPECT_EQ(TextOf("myRow/name"), "Idiotic Al");
+    EXPECT_EQ(TextOf("myRow/rank"), "30.");
+    Step(4.4s);
+    Screenshot("result-climb");
+    WaitFor("bubble");
+    EXPECT_EQ(TextOf("myRow/rank"), std::to_string(place) + '.');
+    EXPECT_EQ(TextOf("myRow/points"), "1000");
+    EXPECT_THAT(TextOf("bubble"), testing::ContainsRegex("x1.0.*x1.2.*>2<.* more wins!"));
+    Screenshot("result-table");
+    Press("nextGame");
+
+    Report(1, 100);
+    Win(100);
+    WaitFor("leagueMultiplier");
+    EXPECT_EQ(TextOf("leagueMultiplier/figure"), "x1.2");
+    Screenshot("multiplier");
+    Press("leagueMultiplier/first");
+    Press("nextGame");
+
+    WaitForTable();
+    Press("hud/settings");
+    ScrollTo("leaveLeague");
+    Press("leaveLeague");
+    Screenshot("leave");
+    Press("leagueLeave/first");
+    EXPECT_FALSE(IsShown("leaveLeague"));
+    Press("settingsPage/close");
+    Press("hud/league");
+    Screenshot("rejoin");
+    Press("leagueRejoin/first");
+
+    Report(2, 3000);
+    Press("hud/league");
+    EXPECT_TRUE(IsShown("leagueTable/myRow/medal"));
+    Screenshot("table");
+
+    ReturnNextWeek();
+    WaitFor("leagueChange");
+    EXPECT_EQ(TextOf("leagueChange/leagueName"), "Novice");
+    EXPECT_TRUE(ShowsText("you are now entering"));
+    Screenshot("season-promoted");
+    WaitUntilGone("streakBar");
+    Press("leagueChange/first");
+    EXPECT_FALSE(League().GetCurrentState()->has_previous_season_result());
+}
+
+TEST_F(LeagueSeason, AWinIsShownMultipliedAndSentRaw) {
+    Join();
+    Report(6, 100);
+    ASSERT_EQ(League().SeasonMultiplier(), 1.5f);
+
+    Win(1000);
+    Step(3s);
+    EXPECT_TRUE(ShowsText("1500"));
+    EXPECT_EQ(Get<SolitaireLogic>().ScoreCount(), 1500);
+    // The server multiplies too, so a score that had been multiplied already would stand at 2250.
+    EXPECT_EQ(League().GetMyScore(), 1500);
+}
+
+TEST_F(LeagueSeason, TheGamePlaysOnWhenTheServerGoesAway) {
+    Join();
+    Server.Stop();
+    Press("hud/league");
+    Press("leagueTable/close");
+
+    Win(800);
+    EXPECT_FALSE(IsShown("resultTable"));
+    Press("nextGame");
+    WaitForTable();
+    Press("hud/league");
+    WaitFor("leagueNoInternet");
+    Screenshot("no-internet");
+    Press("leagueNoInternet/first");
+
+    Server.Restart();
+    Press("hud/league");
+    WaitFor("leagueTable");
+}
+
+} // namespace
+} // namespace tavrin::cindra
