@@ -222,6 +222,7 @@ private:
     void RequestHintAd();
     void OnHintAdsCallback(const std::vector<std::string>& reward);
     void OnHintAdsClosed();
+    int UndosLeftBeforeAd() const;
     void TryShowUndoAd();
     void RequestShuffleAd();
     void OnShuffleAdsCallback(const std::vector<std::string>& reward);

@@ -157,8 +157,14 @@ void SolitaireLogic::UndoLastMove() {
     emit OnUndo(GetRoundState());
     CalculatePossibleMovesAsync();
     m_Ports->Tracking.TrackMoveCancel(m_DeckRestartCount, DeckTime(), m_Records.Game.AutoComplete, Streak(),
-                                      StreakGoal(), m_Ports->Daily.Repeat(), -m_UndoCounter, true, m_TotalSessionUndo);
+                                      StreakGoal(), m_Ports->Daily.Repeat(), UndosLeftBeforeAd(), true, m_TotalSessionUndo);
     TryShowUndoAd();
+}
+
+int SolitaireLogic::UndosLeftBeforeAd() const {
+    const AdsPoint* moment = m_Ports->Ads.GetAdsPoint(AdsReason::MoveUndo);
+    const int undosBeforeAd = moment ? FirstNumber(moment->Compare).value_or(0) : 0;
+    return std::max(undosBeforeAd, m_UndoCounter) - m_UndoCounter;
 }
 
 void SolitaireLogic::TryShowUndoAd() {
