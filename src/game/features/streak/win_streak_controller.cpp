@@ -36,7 +36,7 @@ const WinStreak& WinStreakController::ActualGoal() const {
 }
 
 bool WinStreakController::IsStreak() const {
-    return DoneGoal().WinsCount == m_UserData.LastSuccessionWins;
+    return m_NextGoalIndex > 0 && DoneGoal().WinsCount == m_UserData.LastSuccessionWins;
 }
 
 void WinStreakController::SetVisibility(bool visible) {
