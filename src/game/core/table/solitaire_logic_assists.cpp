@@ -157,7 +157,8 @@ void SolitaireLogic::UndoLastMove() {
     emit OnUndo(GetRoundState());
     CalculatePossibleMovesAsync();
     m_Ports->Tracking.TrackMoveCancel(m_DeckRestartCount, DeckTime(), m_Records.Game.AutoComplete, Streak(),
-                                      StreakGoal(), m_Ports->Daily.Repeat(), UndosLeftBeforeAd(), true, m_TotalSessionUndo);
+                                      StreakGoal(), m_Ports->Daily.Repeat(), UndosLeftBeforeAd(), true,
+                                      m_TotalSessionUndo);
     TryShowUndoAd();
 }
 
