@@ -2,12 +2,15 @@
 
 #include "app/debug_options/ads_cheats.h"
 #include "app/debug_options/deck_data_cheats.h"
+#include "app/debug_options/leaderboard_options.h"
 #include "app/debug_options/solitaire_logic_cheat.h"
 #include "app/debug_options/system_cheats.h"
 #include "app/debug_options/ui_cheats.h"
 #include "app/debug_options/win_streak_cheats.h"
 #include "diagnostics/console/debug_console.h"
 #include "engine/scene.h"
+#include "game/features/league/leaderboard_ui_controller.h"
+#include "game/features/league/service/leaderboard_controller.h"
 #include "platform/core/device/device_info_manager.h"
 #include "platform/core/environment/env_conf.h"
 
@@ -32,6 +35,7 @@ void InstallDebugOptions(Scene& scene) {
 
     console->AddOptionContainer(scene.Add<UiCheats>());
     console->AddOptionContainer(scene.Add<WinStreakCheats>());
+    console->AddOptionContainer(scene.Add<LeaderboardOptions>());
     console->AddOptionContainer(scene.Add<AdsCheats>());
     QObject::connect(console, &DebugConsole::OnPanelVisibilityChanged,
                      &scene.GetContainer().Resolve<AdvertisingController>(),

@@ -6,6 +6,7 @@
 #include "game/core/table/driver/table_driver.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
+#include "game/features/league/service/sandbox_leaderboard_service.h"
 #include "platform/core/logging/log_manager.h"
 #include "playthrough/support/playthrough.h"
 
@@ -135,6 +136,17 @@ TEST_F(DebugTools, TheAdOptionsReachThePolicyAndTheBannerStaysAwayMeanwhile) {
     WaitUntilGone("mediationDebugger");
     Tap("debugConsole/close");
     WaitFor("houseBanner");
+}
+
+TEST_F(DebugTools, TheSeasonOptionsNameTheirLeagueAndUncoverTheGame) {
+    LaunchInDev();
+    for (const auto& [option, league] :
+         {std::pair{"SeasonEndInCurrentLeague", "intern"}, {"SeasonEndInAnotherLeague", "novice"}}) {
+        OpenConsole();
+        Use(option);
+        WaitUntilGone("debugConsole");
+        EXPECT_EQ(std::exchange(SandboxLeaderboardService::PreviousSeasonLeagueCode, std::nullopt), league);
+    }
 }
 
 TEST_F(DebugTools, AReportGetsThroughAfterAServerErrorAndIsAnnounced) {
