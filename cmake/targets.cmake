@@ -60,9 +60,9 @@ function(_cindra_moc target)
 endfunction()
 
 # Compiles a target's sources as one unit, which is several times faster. File-local names must therefore differ
-# within a target. CMake's own unity files hold absolute paths, with which checkouts could not share a compiler cache.
+# within a target. The files that CMake would write hold absolute paths, with which checkouts could not share a compiler cache.
 function(_cindra_compile_as_one target)
-    if(NOT CINDRA_UNITY)
+    if(NOT CINDRA_ONE_UNIT)
         return()
     endif()
     list(FILTER ARGN INCLUDE REGEX "\\.cpp$")
