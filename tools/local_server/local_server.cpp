@@ -27,6 +27,12 @@ struct LocalServer::Impl {
     explicit Impl(const std::filesystem::path& stateFolder) : Service(stateFolder / "server.json") {}
 
     void Post(const httplib::Request& request, httplib::Response& response) {
+        // The library's own limit does not cover a chunked body.
+        if (request.body.size() > LargestRequest) {
+            response.status = 413;
+            return;
+        }
+
         const std::scoped_lock lock(Mutex);
         const Answer answer = Service.Handle({.Path = request.path,
                                               .Body = request.body,

@@ -160,7 +160,9 @@ TEST_F(Themes, APromotionIsOfferedOnceAndItsItemsOutlastAnOutage) {
     Open();
     EXPECT_EQ(InUse(ThemeType::Background), "background_0");
     Await(Get<ThemesController>().CheckExpiredThemes());
-    Get<ThemesController>().SelectTheme(ThemeType::CardFace, Get<ThemesController>().Catalogue(ThemeType::CardFace)[1]);
+    OpenGallery();
+    Tap("themeTab2");
+    Pick("cardface_1");
     Close();
 
     Server.Restart();

@@ -21,9 +21,12 @@ QLocale::Territory ReadRegion(const std::string& answer) {
 } // namespace
 
 Task<std::string> IpUtil::GetCountryViaIp() {
-    if (!m_Country.empty())
-        co_return m_Country;
+    if (m_Country.empty() && !m_Download.IsRunning())
+        m_Download = Download();
+    return m_Download;
+}
 
+Task<std::string> IpUtil::Download() {
     const auto url = Settings::Instance().Get("server", "ipLookupUrl");
     auto request = WebRequest::Get(url.empty() ? pelk::EnvConf::GetValue("ServerUrl") + "ip" : url);
     request.Timeout = 5s;

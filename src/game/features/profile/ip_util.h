@@ -14,6 +14,9 @@ public:
     static std::string GetTwoLetterCountryCode(const std::string& regionName);
 
 private:
+    Task<std::string> Download();
+
+    Task<std::string> m_Download;
     std::string m_Country;
 };
 

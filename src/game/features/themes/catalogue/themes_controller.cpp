@@ -103,6 +103,11 @@ std::optional<Customization> ThemesController::GetCustomizationById(ThemeType ty
     return found == m_Catalogue[type].end() ? std::nullopt : std::optional(*found);
 }
 
+std::optional<Customization> ThemesController::CurrentPick(ThemeType type) const {
+    const std::string& code = m_Store.Current[type].code();
+    return code == m_Current[type].ItemName ? GetCustomizationById(type, code) : std::nullopt;
+}
+
 Task<std::optional<ThemeItemConfig>> ThemesController::Load(ThemeType type, Customization theme) {
     const auto address = theme.has_start_time() ? ThemeConstants::RemotePath(type, theme.code())
                                                 : ThemeConstants::LocalPath(type, theme.code());

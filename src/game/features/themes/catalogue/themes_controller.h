@@ -41,6 +41,9 @@ public:
     /// None, with a warning logged, when the item cannot be loaded or is not of that kind.
     Task<std::optional<ThemeItemConfig>> Load(ThemeType type, Customization theme);
 
+    /// The catalogue's item for the player's pick; none when that is not listed, or another is standing in for it.
+    std::optional<Customization> CurrentPick(ThemeType type) const;
+
     const ThemeConfigs& Current() const { return m_Current; }
     const ThemeItemConfig& GetCurrentBackground() const override { return m_Current[ThemeType::Background]; }
     const ThemeItemConfig& GetCurrentCardBack() const override { return m_Current[ThemeType::CardBack]; }

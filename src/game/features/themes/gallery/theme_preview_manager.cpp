@@ -44,7 +44,7 @@ void ThemePreviewManager::Open() {
     m_Configs = m_Themes.Current();
     for (const ThemeType type : ThemeTypes) {
         m_CustomizationPopups[type]->Init();
-        m_Picks[type] = m_Themes.GetCustomizationById(type, m_Configs[type].ItemName);
+        m_Picks[type] = m_Themes.CurrentPick(type);
     }
     UpdatePreview();
 }

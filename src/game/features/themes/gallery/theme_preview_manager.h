@@ -51,7 +51,7 @@ private:
     IAdsPolicy& m_Ads;
     SolitaireUiController& m_Ui;
     PerThemeType<CustomizationPopup*> m_CustomizationPopups; ///< Children, so that they outlast the screen.
-    ThemeItems m_Picks; ///< A current item that the server no longer lists gives no pick.
+    ThemeItems m_Picks;
     ThemeConfigs m_Configs;
     PerThemeType<Task<>> m_Operations;
     QList<QUrl> m_CardFaces;
