@@ -21,6 +21,7 @@ protected:
     void Open() {
         LaunchToGame();
         Player().WaitForCards();
+        WaitUntilGone("streakBar");
     }
 
     void OpenGallery() {
