@@ -15,6 +15,8 @@
 #include "game/features/profile/profile_service.h"
 #include "game/features/result/congrats_controller.h"
 #include "platform/core/environment/env_conf.h"
+#include "platform/networking/authorization/authorization_handler.h"
+#include "platform/privacy/privacy_manager.h"
 
 namespace tavrin::cindra {
 
@@ -33,7 +35,10 @@ void InstallLeagueScreens(Scene& scene) {
     scene.Add<LeaderboardUIController>(LeagueAccess{
         .IsNetworkReachable =
             [] { return InternetManager::HasLinkTo(ToQString(pelk::EnvConf::GetValue("ServerUrl"))); },
-        .IsAccountRemoved = [] { return false; },
+        .IsAccountRemoved = [&container = scene.GetContainer()] {
+            // The removal wipes the account, after which only the authorization remembers it.
+            return container.Resolve<pelk::IAuthorizationHandler>().IsUserRemoved() || container.Resolve<pelk::PrivacyManager>().IsAccountRemoved();
+        },
     });
     scene.Add<LeagueResultBlock>();
 }

@@ -99,6 +99,7 @@ Column {
                 markup: root.model.bubble
                 color: Theme.chalk
                 accent: Theme.gold
+                wrapMode: Text.NoWrap
                 font.pixelSize: Theme.captionSize
             }
         }
