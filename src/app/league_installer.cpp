@@ -35,10 +35,12 @@ void InstallLeagueScreens(Scene& scene) {
     scene.Add<LeaderboardUIController>(LeagueAccess{
         .IsNetworkReachable =
             [] { return InternetManager::HasLinkTo(ToQString(pelk::EnvConf::GetValue("ServerUrl"))); },
-        .IsAccountRemoved = [&container = scene.GetContainer()] {
-            // The removal wipes the account, after which only the authorization remembers it.
-            return container.Resolve<pelk::IAuthorizationHandler>().IsUserRemoved() || container.Resolve<pelk::PrivacyManager>().IsAccountRemoved();
-        },
+        .IsAccountRemoved =
+            [&container = scene.GetContainer()] {
+                // The removal wipes the account, after which only the authorization remembers it.
+                return container.Resolve<pelk::IAuthorizationHandler>().IsUserRemoved() ||
+                       container.Resolve<pelk::PrivacyManager>().IsAccountRemoved();
+            },
     });
     scene.Add<LeagueResultBlock>();
 }

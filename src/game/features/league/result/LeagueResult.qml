@@ -56,7 +56,7 @@ Column {
         objectName: "resultTable"
         visible: root.model.participating
         width: parent.width
-        height: Display.size.height > 780 ? 330 : 240
+        height: Display.size.height > 860 ? 330 : 240
         league: root.model.league
         color: Theme.glass
     }
