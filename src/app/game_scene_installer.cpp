@@ -1,7 +1,6 @@
 #include "analytics/catalogue/game_tracking_controller.h"
 #include "app/debug_options/debug_options.h"
 #include "app/installers.h"
-#include "app/pending/pending_daily_challenges.h"
 #include "engine/scenes.h"
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/execution/execute_manager.h"
@@ -17,6 +16,7 @@
 #include "game/core/views/move_sound_controller.h"
 #include "game/core/views/table_view.h"
 #include "game/features/account_deletion/settings_popup_controller.h"
+#include "game/features/daily/daily_challenge_controller.h"
 #include "game/features/hud/game_menu.h"
 #include "game/features/hud/left_hand_mode.h"
 #include "game/features/hud/main_screen.h"
@@ -82,12 +82,17 @@ void AddScreens(Scene& scene) {
     scene.Add<LeftHandMode>();
 }
 
+void AddDailyChallenges(Scene& scene) {
+    QObject::connect(&AddAs<DailyChallengeController, IDailyChallenges>(scene), &DailyChallengeController::OnPlay,
+                     &scene.GetContainer().Resolve<SolitaireLogic>(), &SolitaireLogic::StartDailyChallengeGame);
+}
+
 /// What listens to the table. It deals when it starts, so these subscribe when they are constructed or woken.
 void AddFeatures(Scene& scene) {
     InstallWinScreens(scene);
     InstallLeagueScreens(scene);
     InstallAdsAfterWin(scene);
-    AddAs<PendingDailyChallenges, IDailyChallenges>(scene);
+    AddDailyChallenges(scene);
     InstallSupport(scene);
 }
 

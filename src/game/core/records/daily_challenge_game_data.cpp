@@ -2,11 +2,16 @@
 
 #include "game/core/records/record_format.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace tavrin::cindra {
 
 constexpr std::string_view ListStart = "CompletedDailyChallenges,";
+
+bool DailyChallengeGameData::IsCompleted(int challengeIndex) const {
+    return std::ranges::find(CompletedDailyChallenges, challengeIndex) != CompletedDailyChallenges.end();
+}
 
 std::vector<std::string> DailyChallengeGameData::Save() const {
     auto lines = record_format::SaveFields<1>(*this);

@@ -16,6 +16,8 @@ struct DailyChallengeGameData final : ISaveData {
     int DailyChallengeMissionIndex = 0;        ///< The active challenge's day of the year; -1 once it has ended.
     std::vector<int> CompletedDailyChallenges; ///< In the order won.
 
+    bool IsCompleted(int challengeIndex) const;
+
     std::vector<std::string> Save() const override;
     void Load(std::span<const std::string> lines) override;
     std::string_view Name() const override { return "DailyChallengeGameData"; }
