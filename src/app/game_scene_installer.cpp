@@ -29,6 +29,8 @@
 #include "game/features/themes/catalogue/customization_controller.h"
 #include "game/features/themes/gallery/theme_preview_manager.h"
 #include "game/features/themes/promotion/theme_promotions.h"
+#include "game/features/tutorial/tutorial.h"
+#include "game/features/tutorial/tutorial_hints.h"
 #include "game/features/vibration/vibration_controller.h"
 #include "platform/privacy/privacy_manager.h"
 #include "platform/signal_bus/signal_bus.h"
@@ -104,6 +106,12 @@ void AddThemes(Scene& scene) {
     scene.Add<ThemePromotions>();
 }
 
+/// The first-run page comes last, and so lies above the welcome.
+void AddTutorial(Scene& scene) {
+    scene.Add<TutorialHints>();
+    scene.Add<Tutorial>();
+}
+
 } // namespace
 
 void InstallGameScene(Scene& scene) {
@@ -113,6 +121,7 @@ void InstallGameScene(Scene& scene) {
     AddFeatures(scene);
     scene.Add<SettingsPopupController>(); // Last, so that its rows end the settings.
     AddThemes(scene);
+    AddTutorial(scene);
     logic.Construct(scene.Add<TablePorts>());
     InstallDebugOptions(scene);
 }

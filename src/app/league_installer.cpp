@@ -32,7 +32,7 @@ void BindLeague(Container& application) {
 }
 
 void InstallLeagueScreens(Scene& scene) {
-    scene.Add<LeaderboardUIController>(LeagueAccess{
+    auto& popups = scene.Add<LeaderboardUIController>(LeagueAccess{
         .IsNetworkReachable =
             [] { return InternetManager::HasLinkTo(ToQString(pelk::EnvConf::GetValue("ServerUrl"))); },
         .IsAccountRemoved =
@@ -42,6 +42,7 @@ void InstallLeagueScreens(Scene& scene) {
                        container.Resolve<pelk::PrivacyManager>().IsAccountRemoved();
             },
     });
+    scene.GetContainer().BindInstance<ILeaguePopups>(popups);
     scene.Add<LeagueResultBlock>();
 }
 

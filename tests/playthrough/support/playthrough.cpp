@@ -4,8 +4,26 @@
 #include "app/application.h"
 #include "app/installers.h"
 #include "engine/preferences.h"
+#include "game/features/tutorial/tutorial.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace tavrin::test {
+namespace {
+
+void MarkTutorialSeen(const std::filesystem::path& dataFolder) {
+    Preferences::Instance().SetInt(cindra::Tutorial::ShownKey, 1);
+
+    const auto file = dataFolder / "GameUserData.bik";
+    std::ostringstream record;
+    record << std::ifstream(file).rdbuf();
+    for (const std::string field : {"TutorialShown,", "FirstHint,"})
+        if (record.view().find(field) == std::string_view::npos)
+            std::ofstream(file, std::ios::app) << '\n' << field << "True\n";
+}
+
+} // namespace
 
 Playthrough::Playthrough() {
     // Questions that are asked only once have been answered, so that they get in no other test's way.
@@ -22,6 +40,8 @@ void Playthrough::Launch() {
     if (!Scenes::Exists())
         StartEngine();
     BeforeLaunch();
+    if (SkipsTutorial)
+        MarkTutorialSeen(Paths().Data);
     m_Application = std::make_unique<cindra::Application>(Options);
     m_Application->Start();
 }

@@ -37,6 +37,9 @@ public:
     /// Of the next launch. The server refuses connections unless a test names one.
     cindra::Options Options{.ServerUrl = RefusingUrl};
 
+    /// The player has been through the tutorial and the introduction to hints, unless the records say otherwise.
+    bool SkipsTutorial = true;
+
     /// What every run of this test has logged.
     ConsoleCapture Console;
 

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "game/core/ports/action.h"
+#include "game/core/ports/i_league_popups.h"
 #include "game/core/views/sprite_container.h"
 #include "game/features/league/service/league_messages.h"
 #include "game/features/widgets/popup_container.h"
@@ -26,7 +27,7 @@ struct LeagueAccess {
 };
 
 /// Opens every popup of the league. Several may be open at once.
-class LeaderboardUIController : public Component {
+class LeaderboardUIController : public Component, public ILeaguePopups {
     Q_OBJECT
 
 public:
@@ -57,7 +58,7 @@ public:
     void DisplayLeaderboardParticipants(LeaderboardWindow& window, const proto::game::LeaderboardState& state) const;
 
     /// True while a popup holds the round's timer.
-    bool IsAnyPopUpOpen() const { return m_IsAnyPopUpOpen; }
+    bool IsAnyPopUpOpen() const override { return m_IsAnyPopUpOpen; }
 
 private:
     void ShowNameEntry(Action onPopUpClose);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tavrin::cindra {
+
+class ILeaguePopups {
+public:
+    virtual ~ILeaguePopups() = default;
+
+    virtual bool IsAnyPopUpOpen() const = 0;
+};
+
+} // namespace tavrin::cindra

@@ -1,0 +1,118 @@
+#include "game/core/records/ads_data.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/table/driver/table_driver.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/table_view.h"
+#include "game/features/tutorial/tutorial_hints_panel.h"
+#include "playthrough/support/playthrough.h"
+
+#include <fstream>
+
+namespace tavrin::cindra {
+namespace {
+
+class NewPlayer : public test::Playthrough {
+protected:
+    NewPlayer() {
+        SkipsTutorial = false;
+        test::WriteDealFiles(Paths(), test::ReversedDeal());
+    }
+
+    void BeginTutorial() {
+        LaunchToGame();
+        WaitFor("firstRun");
+        Screenshot("tutorial-first-run");
+        Tap("firstRun/continue");
+        WaitUntilGone("firstRun");
+        Step(3s);
+        Screenshot("tutorial-welcome");
+        Tap("tutorialWelcome/first");
+        WaitUntilGone("tutorialWelcome");
+    }
+
+    std::vector<std::string> TutorialEvents() {
+        std::vector<std::string> names;
+        for (const auto& entry : ReadJournal("analytics"))
+            if (const auto name = entry.value("name", ""); name.starts_with("tutorial"))
+                names.push_back(name);
+        return names;
+    }
+
+    test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+};
+
+TEST_F(NewPlayer, IsLedThroughTheFirstGameWithoutSpendingAHint) {
+    BeginTutorial();
+    const int hints = Get<AdsData>().AvaliableHints;
+    for (int touch = 0; touch < 3; ++touch) {
+        Step(2s);
+        EXPECT_FALSE(IsShown("tutorialHint")) << "a touch starts the wait again";
+        TapAt(PointOf(*Find("hud"), {0.5, 0.65}));
+    }
+    WaitFor("tutorialHint", 4s);
+    EXPECT_THAT(TextOf("tutorialHint/text"), testing::HasSubstr(R"(<font color="#fff600">Ace</font>)"));
+    Step(1.2s);
+    Screenshot("tutorial-hint");
+
+    Player().PlayHint();
+    EXPECT_FALSE(IsShown("tutorialHint"));
+    WaitFor("tutorialHint", 4s);
+    Tap("hud/settings");
+    Step(8s);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+    PressBack();
+    WaitFor("tutorialHint", 4s);
+
+    EXPECT_FALSE(Get<GameUserData>().TutorialShown);
+    Player().PlayUntilFinishable();
+    EXPECT_TRUE(Get<GameUserData>().TutorialShown);
+    Step(5s);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+    EXPECT_EQ(Get<AdsData>().AvaliableHints, hints);
+    EXPECT_EQ(TutorialEvents().size(), 4) << "each of the two steps is opened and completed once";
+}
+
+TEST_F(NewPlayer, CarriesOnAfterQuittingUntilTheTutorialsDealsArePast) {
+    BeginTutorial();
+    Player().PlayHint();
+    Close();
+
+    LaunchToGame();
+    WaitFor("tutorialHint", 5s);
+    EXPECT_FALSE(IsShown("firstRun"));
+    EXPECT_FALSE(IsShown("tutorialWelcome"));
+    Close();
+
+    std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << "\nTotalDeckWin,2\n";
+    LaunchToGame();
+    Step(5s);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+    EXPECT_TRUE(Get<GameUserData>().TutorialShown);
+}
+
+using HintPanel = test::EngineTest;
+
+TEST_F(HintPanel, NamesTheMoveByItsTarget) {
+    struct Case {
+        CardType Target;
+        bool IsDraw, IsHome, IsEmpty;
+        const char* Text;
+    };
+    using enum CardType;
+    TutorialHintsPanel panel;
+    for (const Case& hint : {Case{C2, true, false, false, "Draw a card"},
+                             {C2, false, true, true, "Move the [Ace] to the [Foundation]"},
+                             {C2, false, false, true, "Move the [King] to the [Foundation]"},
+                             {C2, false, false, false, "Move the [Ace] to the [Foundation]"},
+                             {H3, false, false, false, "Move the [Deuce] onto the [Trey]"},
+                             {SK, false, false, false, "Move the [Queen] onto the [King]"},
+                             {DA, false, true, false, "Move the [Deuce] onto the [Ace]"},
+                             {H10, false, true, false, "Move the [Jack] onto the [Ten]"}}) {
+        panel.ShowHint(hint.Target, hint.IsDraw, hint.IsHome, hint.IsEmpty);
+        EXPECT_EQ(QString(panel.HintText()).replace("<color=#fff600>", "[").replace("</color>", "]").toStdString(),
+                  hint.Text);
+    }
+}
+
+} // namespace
+} // namespace tavrin::cindra
