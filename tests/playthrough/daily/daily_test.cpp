@@ -191,9 +191,10 @@ TEST_F(DailyChallenges, TheTrophyListShowsTheCrownsAndLeadsToAMonth) {
     WaitFor("calendar");
 
     using enum CrownAnimator::Trigger;
-    for (const auto& [month, text, crown, newest] :
-         {std::tuple{"month2027003", "9/31", "none", CrownOn}, {"month2026011", "10/30", "bronze", CrownShown},
-          {"month2027002", "28/28", "gold", CrownShown}, {"month2026012", "20/31", "silver", CrownShown}}) {
+    for (const auto& [month, text, crown, newest] : {std::tuple{"month2027003", "9/31", "none", CrownOn},
+                                                     {"month2026011", "10/30", "bronze", CrownShown},
+                                                     {"month2027002", "28/28", "gold", CrownShown},
+                                                     {"month2026012", "20/31", "silver", CrownShown}}) {
         Tap("calendar/trophies");
         WaitFor("trophyList");
         const auto& crowns = Daily().MonthChallengeCrowns();

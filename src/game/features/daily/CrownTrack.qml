@@ -16,7 +16,7 @@ Item {
 
     Column {
         id: figure
-        width: 88
+        width: 94
         anchors.verticalCenter: parent.verticalCenter
 
         HeadlineText { objectName: "progress"; text: root.progress.text }

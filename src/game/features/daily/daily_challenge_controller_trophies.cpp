@@ -9,8 +9,8 @@ void DailyChallengeController::OnTrophyPopupOpen() {
     for (const DailyChallengesPack& pack : m_DailyChallengePacks) {
         const QDate month = pack.StartDate();
         const bool endsEarlierYear = month.month() == 12 && &pack != &m_DailyChallengePacks.back();
-        m_AllTrophyItem.prepend(QVariant::fromValue(TrophyItem{
-            pack.Index(), MonthNameOf(month), ProgressOf(pack), endsEarlierYear ? QString::number(month.year()) : ""}));
+        m_AllTrophyItem.prepend(QVariant::fromValue(TrophyItem{pack.Index(), MonthNameOf(month), ProgressOf(pack),
+                                                               endsEarlierYear ? QString::number(month.year()) : ""}));
     }
     while (m_MonthChallengeCrowns.size() < m_AllTrophyItem.size())
         m_MonthChallengeCrowns.append(new CrownAnimator(this));

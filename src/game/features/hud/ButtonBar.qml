@@ -61,7 +61,7 @@ Item {
         x: root.slotX(2)
         width: root.slotWidth
         feature: root.ui.shuffles
-        enabled: root.ui.shufflePossible && root.logic.shuffleInteractable
+        enabled: root.logic.shuffleInteractable
         color: root.ui.noHintShown && enabled ? Theme.gold : Theme.chalk
         iconName: "shuffle"
         label: qsTr("Shuffle")
@@ -94,7 +94,6 @@ Item {
     }
     Connections {
         target: root.ui
-        enabled: root.ui.shufflePossible
 
         function onShuffleSuggested() {
             attention.restart()

@@ -41,7 +41,6 @@ Item {
         }
         NoMovesNotice {
             shown: root.ui.noHintShown && !root.model.locked
-            canShuffle: root.ui.shufflePossible
             onNewGameRequested: root.logic.GiveUp()
         }
         PrivacyNotice { ui: root.ui }

@@ -4,8 +4,6 @@ import Cindra.Ui
 NoticeCard {
     id: root
 
-    property bool canShuffle
-
     signal newGameRequested()
 
     objectName: "noMoves"
@@ -13,5 +11,5 @@ NoticeCard {
     button { objectName: "newGame"; text: qsTr("New game"); onClicked: root.newGameRequested() }
 
     BodyText { width: parent.width; text: qsTr("No useful moves left"); font.weight: Font.Bold }
-    CaptionText { width: parent.width; text: root.canShuffle ? qsTr("Shuffle, undo or start afresh") : qsTr("Undo or start afresh") }
+    CaptionText { width: parent.width; text: qsTr("Shuffle, undo or start afresh") }
 }

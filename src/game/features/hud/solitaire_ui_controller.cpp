@@ -114,7 +114,6 @@ void SolitaireUiController::ReadDrawMode() {
 
 void SolitaireUiController::UpdateUi(const RoundState& state) {
     m_IsAutoWinShown = state.AutoWinPossible;
-    m_IsShufflePossible = state.ReshufflePossible;
     ScoreText.SetNewValue(state.Score);
     m_TurnsText = QString::number(state.Turns);
     UpdateLeague();

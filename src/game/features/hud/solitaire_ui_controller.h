@@ -45,7 +45,6 @@ class SolitaireUiController : public Component, public IMainScreen {
     Q_PROPERTY(bool multiplierShown MEMBER m_IsMultiplierShown NOTIFY changed)
     Q_PROPERTY(bool autoWinShown MEMBER m_IsAutoWinShown NOTIFY changed)
     Q_PROPERTY(bool noHintShown MEMBER m_IsNoHintShown NOTIFY changed)
-    Q_PROPERTY(bool shufflePossible MEMBER m_IsShufflePossible NOTIFY changed)
     Q_PROPERTY(bool privacyNoticeShown MEMBER m_IsPrivacyNoticeShown NOTIFY changed)
 
 public:
@@ -154,7 +153,6 @@ private:
     bool m_IsMultiplierShown = false;
     bool m_IsAutoWinShown = false;
     bool m_IsNoHintShown = false;
-    bool m_IsShufflePossible = true;
     bool m_IsPrivacyNoticeShown = false;
     QPointF m_HintCenter, m_ShuffleCenter;
     TextLinkOpener m_GDPRLinkOpener;

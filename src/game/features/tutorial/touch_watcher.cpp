@@ -23,11 +23,8 @@ bool TouchWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
         break;
     case QEvent::TouchBegin:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        m_IsDown = event->type() == QEvent::TouchBegin;
-        break;
-    default:
-        return false;
+    case QEvent::TouchCancel: m_IsDown = event->type() == QEvent::TouchBegin; break;
+    default: return false;
     }
     m_WasDown = m_WasDown || m_IsDown;
     return false;
