@@ -60,6 +60,13 @@ void Reporting::Open(std::string_view button, std::string_view screen) {
     WaitFor(screen);
 }
 
+void Reporting::Press(std::string_view button) {
+    WaitFor(button);
+    StepUntil([&] { return IsShown(button) && Find(button)->isEnabled(); });
+    Tap(button);
+    Step(500ms);
+}
+
 void Reporting::WatchAd() {
     WaitFor("houseAd");
     Step(3s);

@@ -21,6 +21,8 @@ protected:
     test::TableDriver Player();
     void OpenTable();
     void Open(std::string_view button, std::string_view screen);
+    /// Waits until the button can be pressed, and afterwards for what it opens or closes.
+    void Press(std::string_view button);
     void WatchAd();
 
     /// The events since the last call, each as its name and own parameters: "game_resume deck_restart_count=0 ...".
