@@ -15,6 +15,11 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// With this C library, the sanitizer can misread a plug-in's thread-local storage and crash in its leak check.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
