@@ -9,7 +9,7 @@ Loader {
     property bool playing: true
 
     active: Display.playsVideo && visible && video.toString() !== ""
-    source: "VideoSurface.qml"
+    source: Qt.resolvedUrl("VideoSurface.qml")
     onLoaded: {
         item.video = Qt.binding(() => root.video);
         item.playing = Qt.binding(() => root.playing);
