@@ -9,9 +9,11 @@
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/remote_config/remote_config_settings.h"
+#include "platform/core/environment/env_conf.h"
 #include "platform/core/logging/capture/log_capture.h"
 #include "protocol/messages.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 #include <level.pb.h>
 
@@ -68,6 +70,8 @@ public:
 
     std::vector<std::string> Warnings() const { return Log.Messages(pelk::LogLevel::Warning); }
 
+    /// Deal files come from no server unless a test names one.
+    pelk::EnvConf::Scope Environment{"", test::RefusingUrl};
     pelk::LogCapture Log;
     DeskUserData Desk;
     GameUserData Game;

@@ -19,7 +19,9 @@
 #include "game/core/views/game_background_view.h"
 #include "game/core/views/move_sound_controller.h"
 #include "game/core/views/table_view.h"
+#include "platform/core/environment/env_conf.h"
 #include "platform/core/logging/capture/log_capture.h"
+#include "support/loopback_server.h"
 
 namespace tavrin::cindra {
 
@@ -200,6 +202,8 @@ public:
     /// Every card lies in its slot of the pile that the rules give it, and shows the right side.
     void ExpectTableShowsPosition();
 
+    /// Deal files come from no server unless a test names one.
+    pelk::EnvConf::Scope Environment{"", test::RefusingUrl};
     std::optional<TableRig> Rig;
 };
 
