@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.App
+import Cindra.Engine
 import Cindra.Ui
 import Cindra.Widgets
 
@@ -31,6 +32,13 @@ Item {
         y: root.height * 0.75
         visible: !root.failed
         bar: root.bar
+    }
+
+    CaptionText {
+        objectName: "build"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Display.safeBottom + Theme.space }
+        text: BuildNum.text
+        color: Theme.chalkSoft
     }
 
     Panel {

@@ -218,6 +218,11 @@ TEST_F(DailyChallenges, TheTrophyListShowsTheCrownsAndLeadsToAMonth) {
     EXPECT_EQ(TextOf("calendar/play"), "Play December 21");
     Tap("calendar/nextMonth");
     EXPECT_EQ(TextOf("calendar/month"), "January");
+    for (const auto& [by, month] : {std::pair{120, "December"}, {-120, "January"}}) {
+        QQuickItem& day = *Find("calendar/day10");
+        Drag(day, PointOf(day) + QPoint(by, 0));
+        EXPECT_EQ(TextOf("calendar/month"), month) << "after a swipe by " << by;
+    }
     Step(1s);
     Screenshot("daily-calendar-six-weeks");
 }

@@ -1,3 +1,4 @@
+#include "engine/app_info.h"
 #include "engine/start_error.h"
 #include "playthrough/support/playthrough.h"
 
@@ -12,6 +13,7 @@ TEST_F(Launching, EveryRunBeginsWithThePreloader) {
     for (int run = 0; run < 2; ++run) {
         Launch();
         EXPECT_TRUE(IsShown("preloader"));
+        EXPECT_EQ(TextOf("preloader/build"), "Build: " + app_info::Version());
         Screenshot("preloader");
         Close();
     }

@@ -2,6 +2,7 @@ import QtQuick
 import Cindra.Ui
 import Cindra.Menus
 import Cindra.Daily
+import Cindra.Widgets
 
 Item {
     id: root
@@ -83,24 +84,35 @@ Item {
                     }
                 }
             }
-            Grid {
-                id: days
+            // A sideways swipe over the days leads to the neighbouring month, as the arrows do.
+            SideSwipeController {
+                id: swipe
+                objectName: "monthSwipe"
+                width: parent.width
+                height: days.height
+                locked: root.model.infoPopup.open || root.model.trophyMenu.open
+                onLeftSwipe: if (root.model.hasNextMonth) root.model.OnNextMonthClick()
+                onRightSwipe: if (root.model.hasPreviousMonth) root.model.OnPrevMonthClick()
 
-                readonly property real cellWidth: parent.width / columns
-                readonly property int weeks: Math.max(5, Math.ceil(cells.count / columns))
-                readonly property real room: scroll.height - y - 2 * scroll.endPadding
+                Grid {
+                    id: days
 
-                columns: 7
+                    readonly property real cellWidth: parent.width / columns
+                    readonly property int weeks: Math.max(5, Math.ceil(cells.count / columns))
+                    readonly property real room: scroll.height - swipe.y - 2 * scroll.endPadding
 
-                Repeater {
-                    id: cells
-                    model: root.calendar.cells
+                    columns: 7
 
-                    DayCell {
-                        required property DailyChallengeCalendarCell modelData
-                        cell: modelData
-                        width: days.cellWidth
-                        height: Math.max(Theme.touchTarget, Math.floor(Math.min(width * 1.25, days.room / days.weeks)))
+                    Repeater {
+                        id: cells
+                        model: root.calendar.cells
+
+                        DayCell {
+                            required property DailyChallengeCalendarCell modelData
+                            cell: modelData
+                            width: days.cellWidth
+                            height: Math.max(Theme.touchTarget, Math.floor(Math.min(width * 1.25, days.room / days.weeks)))
+                        }
                     }
                 }
             }
