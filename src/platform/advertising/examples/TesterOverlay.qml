@@ -42,6 +42,8 @@ Item {
     objectName: "adTester"
     anchors.fill: parent
 
+    // Dims the screen beneath, which stays usable, so that the overlay reads as one.
+    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.6 }
     RoundedRect {
         anchors { fill: rows; margins: -Theme.spaceSmall }
         radius: Theme.radius
