@@ -83,21 +83,22 @@ void BindStandIns(Container& app) {
     BindAs<sdk::IVibrator, sdk::LocalVibrator>(app);
 }
 
+/// What start-up and the screens use of the engine and the device, beside the manager of its information.
 void BindPlatform(Container& app) {
-    app.BindSingle<pelk::DeviceInfoManager>();
-    app.BindSingle<pelk::IAppTrackingTransparencyManager, pelk::AppTrackingTransparencyManager>();
     app.BindSingle<pelk::VibrationManager>();
     app.BindSingle<IInternetManager, InternetManager>();
     app.BindSingle<pelk::RateUsManager>();
     app.BindSingle<pelk::IAssetSystem, pelk::AssetSystem>();
+    app.BindSingle<RemoteConfigSettings>();
+    app.BindSingle<UpdateController>();
+    // Its collector is bound into the root container by the first step of start-up.
+    app.BindSingle<IStartupTiming, StartupTiming>();
 }
 
-void BindDiagnostics(Container& app, Container& root) {
+void BindDiagnostics(Container& app) {
     app.BindSingle<pelk::INativeDebugConfigStorage, pelk::AndroidNativeDebugConfigStorage>();
     app.BindSingle<pelk::DebugConfigStorage>();
     app.BindSingle<ConsoleLog>();
-    root.BindSingle<pelk::InitializationPerformanceCollector>();
-    app.BindSingle<IStartupTiming, StartupTiming>();
 }
 
 void BindAnalytics(Container& app) {
@@ -105,6 +106,7 @@ void BindAnalytics(Container& app) {
     app.BindSingle<IDeviceTrackingSource, AppDeviceTrackingSource>();
     BindAs<ITrackingManager, TrackingManager>(app);
     app.BindSingle<IAnalyticsManager, AnalyticsManager>();
+    app.BindSingle<pelk::IAppTrackingTransparencyManager, pelk::AppTrackingTransparencyManager>();
 }
 
 void BindSaveData(Container& app) {
@@ -126,10 +128,12 @@ void BindMarketing(Container& app) {
     app.BindSingle<AttributionTrackingController>();
 }
 
+/// The league's services come before the client, as they are built on it.
 void BindNetworking(Container& app) {
     app.BindSingle<pelk::ProtobufTypeHelper>();
     app.BindSingle<IProfileService, ProfileService>();
     app.BindSingle<IpUtil>();
+    BindLeague(app);
     app.BindSingle<pelk::IIdentityBuilder, IdentityBuilder>();
     app.BindSingle<pelk::IAuthorizationHandler, pelk::AuthorizationHandler>();
     app.BindSingle<pelk::IHttpClient>([&app] {
@@ -137,11 +141,6 @@ void BindNetworking(Container& app) {
                                                           app.Resolve<pelk::IAuthorizationHandler>()};
         return std::make_unique<pelk::HttpClient>(configuration);
     });
-}
-
-void BindRemoteConfig(Container& app) {
-    app.BindSingle<RemoteConfigSettings>();
-    app.BindSingle<UpdateController>();
 }
 
 void BindEventBus(Container& app) {
@@ -179,15 +178,14 @@ Task<> ConfigureLogging(DebugConfigInitializer& initializer, Container& app) {
 void InstallProject(Container& application, Container& root) {
     BindStandIns(application);
     BindPlatform(application);
-    BindDiagnostics(application, root);
+    application.BindSingle<pelk::DeviceInfoManager>();
+    BindDiagnostics(application);
     BindAnalytics(application);
     BindSaveData(application);
-    BindRemoteConfig(application);
     BindAdvertising(application, root);
     BindMarketing(application);
     BindNetworking(application);
     BindEventBus(application);
-    BindLeague(application);
     BindThemes(application);
     InitSupport(application);
 

@@ -51,7 +51,9 @@ Task<> GameCore::ReportFailureOf(Task<> step) {
 
 Task<> GameCore::Run() {
     m_Services.Messaging.SetTokenRegistrationOnInitEnabled(true);
-    m_Services.Timing.RecordInitializationStarted();
+    m_Timing = &m_Root.Own(std::make_unique<pelk::InitializationPerformanceCollector>());
+    m_Timing->RecordInitializationStarted();
+    m_Root.BindInstance<pelk::InitializationPerformanceCollector>(*m_Timing);
     co_await InitPerformanceMonitoring();
 
     if (m_LoadingBar)
@@ -93,7 +95,7 @@ Task<> GameCore::InitSystems() {
     Logger.Information("Game Initialized");
     m_Services.Tracking.TrackInitApp();
     m_GameInited = true;
-    m_Services.Timing.RecordInitializationEnded();
+    m_Timing->RecordInitializationEnded();
 
     // The league or the themes may have identified the player anew.
     if (StopsForRemovedAccount())
@@ -144,7 +146,7 @@ void GameCore::CheckForUpdate() {
 }
 
 void GameCore::StartGame() {
-    m_Services.Timing.RecordFirstSceneLoadStarted();
+    m_Timing->RecordFirstSceneLoadStarted();
     ReportFailureOf(LoadGameScene());
 }
 

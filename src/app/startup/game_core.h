@@ -13,6 +13,10 @@ namespace tavrin {
 class Container;
 }
 
+namespace tavrin::pelk {
+class InitializationPerformanceCollector;
+}
+
 namespace tavrin::cindra {
 
 class LoadingBar;
@@ -105,6 +109,7 @@ private:
     Container& m_Root;
     StartupServices m_Services;
     QPointer<LoadingBar> m_LoadingBar;
+    pelk::InitializationPerformanceCollector* m_Timing = nullptr;
     PrivacyInitializationCommand* m_Privacy = nullptr;
     bool m_Launched = false;
     bool m_GameInited = false;

@@ -18,7 +18,6 @@ class IAppTrackingTransparencyManager;
 class IAssetSystem;
 class IHttpClient;
 class IMarketingManager;
-class InitializationPerformanceCollector;
 class ProtobufTypeHelper;
 class RateUsManager;
 class VibrationManager;
@@ -48,7 +47,6 @@ struct StartupServices {
 
     pelk::DeviceInfoManager& Device;
     pelk::DebugConfigStorage& DebugConfig;
-    pelk::InitializationPerformanceCollector& Timing;
     pelk::VibrationManager& Vibration;
     pelk::RateUsManager& RateUs;
     pelk::IAssetSystem& Assets;
