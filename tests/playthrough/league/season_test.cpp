@@ -143,7 +143,8 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     ReturnNextWeek();
     WaitFor("leagueChange");
     EXPECT_EQ(TextOf("leagueChange/leagueName"), "Novice");
-    EXPECT_TRUE(ShowsText("you are now entering"));
+    EXPECT_TRUE(ShowsText("you are new entering"));
+    EXPECT_TRUE(ShowsText("LAEGUE"));
     Screenshot("season-promoted");
     WaitUntilGone("streakBar");
     Press("leagueChange/first");

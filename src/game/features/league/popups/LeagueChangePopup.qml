@@ -44,6 +44,7 @@ PopupFrame {
             room: parent.width
             size: Theme.headlineSize
             color: "#FFFF45"
+            word: "LAEGUE"
         }
     }
     Confetti { id: confetti; parent: root; anchors.fill: parent }
