@@ -2,6 +2,7 @@ import QtQuick
 import Cindra.Engine
 import Cindra.Result
 import Cindra.Ui
+import Cindra.Widgets
 
 Reveal {
     id: root
@@ -86,7 +87,12 @@ Reveal {
                         best: root.model.figures.bestTime
                         isNew: root.model.figures.newTime
 
-                        Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.paperSunk }
+                        PlatformUIStabilizator {
+                            anchors.right: parent.right
+                            width: 2
+
+                            Rectangle { anchors.fill: parent; color: Theme.paperSunk }
+                        }
                     }
                     ResultFigure {
                         objectName: "moves"
