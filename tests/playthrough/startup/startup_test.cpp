@@ -1,10 +1,16 @@
+#include "analytics/marketing/i_marketing_manager.h"
 #include "analytics/pipeline/analytics_context.h"
 #include "app/installers.h"
 #include "app/startup/game_core.h"
+#include "diagnostics/performance/collectors/initialization_performance_collector.h"
 #include "engine/lifecycle.h"
 #include "engine/preferences.h"
+#include "engine/scenes.h"
+#include "game/ads/cross_promo/i_cross_promo_placements_manager.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/remote_config/remote_config_settings.h"
+#include "platform/advertising/i_advertising_manager.h"
+#include "platform/networking/http/i_http_client.h"
 #include "playthrough/startup/startup_fixture.h"
 #include "sdk/push_messaging/local_push_messaging.h"
 
@@ -31,6 +37,18 @@ TEST_F(StartingUp, ReportsItsServicesInOrderAndOpensTheGame) {
     EXPECT_THAT(events, Contains("app_start").Times(1));
     EXPECT_EQ(Get<GlobalAnalyticsContext>().GenericContext.GetParameter("client_install_key"),
               Get<GameUserData>().ClientInstallKey);
+}
+
+TEST_F(StartingUp, TheRootContainerHoldsWhatEveryComponentMayNeed) {
+    LaunchToGame();
+    Container& root = Scenes::Instance().Root();
+    Container& application = Scenes::Instance().Application();
+
+    EXPECT_NE(root.TryResolve<pelk::IAdvertisingManager>(), nullptr);
+    EXPECT_EQ(root.TryResolve<ICrossPromoPlacementsManager>(), nullptr) << "the application's alone";
+    EXPECT_NE(root.TryResolve<pelk::InitializationPerformanceCollector>(), nullptr);
+    EXPECT_EQ(root.TryResolve<pelk::IHttpClient>(), &application.Resolve<pelk::IHttpClient>());
+    EXPECT_EQ(root.TryResolve<pelk::IMarketingManager>(), &application.Resolve<pelk::IMarketingManager>());
 }
 
 TEST_F(StartingUp, WithoutFirebaseTheGameOpensOnItsBuiltInSettings) {
