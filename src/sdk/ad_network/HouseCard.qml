@@ -70,7 +70,7 @@ Rectangle {
                 objectName: "countdown"
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: Theme.chalk
-                text: (root.model.rewarded ? qsTr("Reward in %1") : qsTr("Ends in %1")).arg(root.model.secondsLeft)
+                text: (root.model.rewarded ? qsTr("Reward in %1 s") : qsTr("Ends in %1 s")).arg(root.model.secondsLeft)
             }
             ProgressBar {
                 height: 8
