@@ -21,6 +21,12 @@ Flickable {
         }
     }
 
+    // An odd number of whole cups fills the width, so a centred cup has as many whole neighbours on each side,
+    // and no cup is cut at an edge.
+    readonly property int fits: Math.max(1, Math.floor(width / 60))
+    readonly property int slots: fits % 2 === 0 ? fits - 1 : fits
+    readonly property real slotWidth: width / slots
+
     objectName: "cupStrip"
     height: 96
     contentWidth: row.width
@@ -41,13 +47,15 @@ Flickable {
                 required property RewardItemUI modelData
 
                 objectName: "cup" + modelData.wins
-                width: 68
+                width: root.slotWidth
                 height: root.height
 
                 RoundedRect {
+                    id: tile
                     anchors.centerIn: parent
-                    width: 60
-                    height: 78
+                    // Room for the larger, raised cup beside its neighbours.
+                    width: Math.min(60, root.slotWidth - Theme.spaceSmall)
+                    height: width * 1.3
                     radius: Theme.radius
                     scale: item.modelData.enlarged ? 1.1 : 0.9
                     color: item.modelData.highlighted ? Theme.goldSoft : Theme.paperSunk
@@ -56,8 +64,8 @@ Flickable {
 
                     Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-                    Picture { x: 6; y: 6; width: 48; height: 48; path: item.modelData.image }
-                    BodyText { anchors.horizontalCenter: parent.horizontalCenter; y: 54; text: item.modelData.wins; font.weight: Font.Black }
+                    Picture { id: cup; x: 6; y: 6; width: tile.width - 12; height: width; path: item.modelData.image }
+                    BodyText { anchors.horizontalCenter: parent.horizontalCenter; y: cup.y + cup.height; text: item.modelData.wins; font.weight: Font.Black }
                     Badge {
                         objectName: "collected"
                         anchors { right: parent.right; rightMargin: -2 }
