@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Engine
 import Cindra.Ui
 import Cindra.Menus
 import Cindra.Themes
@@ -29,7 +30,29 @@ PageFrame {
         ]
     }
 
-    component Sample: Picture { width: 60; height: 84; fillMode: Image.PreserveAspectCrop; asynchronous: true }
+    // The open tab's pick as a small matted print, so that a plain table colour still reads as a picture.
+    component Sample: RoundedRect {
+        id: sample
+
+        property alias source: shot.source
+        // The holder scales the sample down, so the picture is decoded at the size it is shown.
+        readonly property real shownScale: parent ? parent.scale : 1
+
+        width: 60
+        height: 84
+        radius: 8
+        color: Theme.chalk
+
+        Shadow { depth: 8 }
+        Image {
+            id: shot
+            anchors { fill: parent; margins: 5 }
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            sourceSize: Qt.size(Math.round(width * sample.shownScale * Display.pixelRatio),
+                                Math.round(height * sample.shownScale * Display.pixelRatio))
+        }
+    }
 
     ThemePreview {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabs.top; margins: Theme.space }
