@@ -62,7 +62,8 @@ Reveal {
         Column {
             id: blocks
             width: parent.width
-            spacing: Theme.space
+            // The league's block is tall; closer blocks keep the page clear of the fold.
+            spacing: root.compact ? Theme.spaceSmall : Theme.space
 
             ResultScore {
                 id: score
@@ -105,8 +106,20 @@ Reveal {
                     }
                 }
             }
-            Column { id: leagueSlot; width: parent.width; spacing: parent.spacing }
+            Column {
+                id: leagueSlot
+
+                // The height that the league's block may take: what the others leave of the page.
+                readonly property real room: page.room - hero.headlineHeight - page.spacing
+                    - (score.visible ? score.height + blocks.spacing : 0)
+                    - (daily.visible ? daily.height + blocks.spacing : 0)
+                    - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
+
+                width: parent.width
+                spacing: parent.spacing
+            }
             DailyChallengeCard {
+                id: daily
                 objectName: "dailyChallenge"
                 width: parent.width
                 visible: root.model.figures.hasChallenges

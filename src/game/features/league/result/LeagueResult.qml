@@ -1,5 +1,4 @@
 import QtQuick
-import Cindra.Engine
 import Cindra.League
 import Cindra.Ui
 
@@ -7,6 +6,9 @@ Column {
     id: root
 
     required property LeagueResultBlock model
+    // The height that the screen leaves for this block.
+    readonly property real room: parent?.room ?? Infinity
+    readonly property real barHeight: Theme.touchTarget
 
     width: parent.width
     visible: model.qualifying || model.participating
@@ -56,7 +58,8 @@ Column {
         objectName: "resultTable"
         visible: root.model.participating
         width: parent.width
-        height: Display.size.height > 860 ? 330 : 240
+        // Five rows where they fit, else three: an odd number of whole rows keeps the player's row in the middle.
+        height: chrome + rowHeight * (root.room - root.barHeight - root.spacing - chrome >= 5 * rowHeight ? 5 : 3)
         league: root.model.league
         color: Theme.glass
     }
@@ -64,7 +67,7 @@ Column {
         objectName: "multiplierBar"
         visible: root.model.participating
         width: parent.width
-        height: Theme.rowHeight
+        height: root.barHeight
         radius: Theme.radius
         color: Theme.glass
 

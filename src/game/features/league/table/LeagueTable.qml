@@ -10,6 +10,8 @@ RoundedRect {
     required property LeaderboardWindow league
     readonly property real rowHeight: 44
     readonly property real offsetFromTop: 4
+    /// The height of the card without its rows.
+    readonly property real chrome: heading.height + offsetFromTop + Theme.spaceSmall
 
     function recentre() {
         const middle = offsetFromTop + (league.centre - 0.5) * rowHeight
