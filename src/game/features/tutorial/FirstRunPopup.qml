@@ -17,26 +17,42 @@ PageFrame {
     opacity: shown ? 1 : reveal
 
     ScrollArea {
+        id: area
         anchors { top: parent.top; bottom: next.top; left: parent.left; right: parent.right }
         sidePadding: Theme.space
         endPadding: Theme.spaceLarge
         spacing: Theme.space
 
-        TitleText { width: parent.width; text: qsTr("Solitaire in three steps"); horizontalAlignment: Text.AlignHCenter }
-        FirstRunRule {
-            cards: ["faces/0/ha", "faces/0/h2", "faces/0/h3"]
-            title: qsTr("Build up to win")
-            text: qsTr("Stack each suit on a foundation, from Ace to King.")
+        // The picture takes the room that the rules leave, and goes where that is too little.
+        Picture {
+            readonly property real room: area.height - 2 * area.endPadding - rules.height - area.spacing
+
+            width: parent.width
+            height: Math.max(0, Math.min(150, room))
+            visible: height >= 80
+            path: "art/illustrations/cards.svg"
         }
-        FirstRunRule {
-            cards: ["faces/0/sk", "faces/0/dq", "faces/0/cj"]
-            title: qsTr("Sort the columns")
-            text: qsTr("Lay cards in falling order, red and black in turn.")
-        }
-        FirstRunRule {
-            cards: ["backs/back_0", "backs/back_0", "faces/0/d7"]
-            title: qsTr("Draw when stuck")
-            text: qsTr("Tap the stock to turn over a new card.")
+        Column {
+            id: rules
+            width: parent.width
+            spacing: Theme.space
+
+            TitleText { width: parent.width; text: qsTr("Solitaire in three steps"); horizontalAlignment: Text.AlignHCenter }
+            FirstRunRule {
+                cards: ["faces/0/ha", "faces/0/h2", "faces/0/h3"]
+                title: qsTr("Build up to win")
+                text: qsTr("Stack each suit on a foundation, from Ace to King.")
+            }
+            FirstRunRule {
+                cards: ["faces/0/sk", "faces/0/dq", "faces/0/cj"]
+                title: qsTr("Sort the columns")
+                text: qsTr("Lay cards in falling order, red and black in turn.")
+            }
+            FirstRunRule {
+                cards: ["backs/back_0", "backs/back_0", "faces/0/d7"]
+                title: qsTr("Draw when stuck")
+                text: qsTr("Tap the stock to turn over a new card.")
+            }
         }
     }
     PrimaryButton {
