@@ -3,7 +3,6 @@
 #include "game/core/records/record_format.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tavrin::cindra {
 
@@ -37,9 +36,13 @@ std::string DailyChallengeGameData::SaveList() const {
 }
 
 void DailyChallengeGameData::LoadList(std::string_view line) {
-    for (const auto part : std::views::split(line.substr(ListStart.size()), ','))
-        if (int day = 0; record_format::Parse(std::string_view(part.begin(), part.end()), day))
+    line.remove_prefix(ListStart.size());
+    for (std::size_t start = 0; start <= line.size();) {
+        const auto end = std::min(line.find(',', start), line.size());
+        if (int day = 0; record_format::Parse(line.substr(start, end - start), day))
             CompletedDailyChallenges.push_back(day);
+        start = end + 1;
+    }
 }
 
 } // namespace tavrin::cindra

@@ -23,9 +23,9 @@ SavedGameParams ReadParams(std::string_view text) {
         throw hint::SavedFormError("the score, moves and time are not a JSON object");
 
     SavedGameParams params;
-    for (const auto& [name, value] : json.items()) {
-        const auto read = [&](std::string_view member, auto& field) {
-            if (record_format::IsWord(name, member) &&
+    for (const auto& item : json.items()) {
+        const auto read = [&, &value = item.value()](std::string_view member, auto& field) {
+            if (record_format::IsWord(item.key(), member) &&
                 !(value.is_number() && record_format::Parse(value.dump(), field)))
                 throw hint::SavedFormError(fmt::format("{} is not a number in range", member));
         };

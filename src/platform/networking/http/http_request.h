@@ -42,7 +42,8 @@ template <typename T>
 class HttpRequest {
 public:
     HttpRequest(IHttpClient& client, RequestOptions options)
-        : m_Client(&client), m_Exchange(std::make_shared<HttpExchange>(std::move(options), T::descriptor())) {}
+        : m_Client(&client),
+          m_Exchange(std::make_shared<HttpExchange>(HttpExchange{std::move(options), T::descriptor()})) {}
 
     /// Gives the same value as `Response` afterwards. Every expected failure is in that value, never thrown.
     /// The request goes out even if nobody waits for it.
