@@ -1,8 +1,20 @@
 #include "platform/networking/notifications/event_stream_parser.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace tavrin::pelk {
+namespace {
+
+// A server that never ends a line or an event would otherwise fill the memory.
+constexpr qsizetype LongestEvent = 1'000'000;
+
+void RequireShort(const QString& text) {
+    if (text.size() > LongestEvent)
+        throw std::length_error("An event of the stream is longer than a million characters");
+}
+
+} // namespace
 
 std::vector<EventSourceMessageEvent> EventStreamParser::Feed(QByteArrayView bytes) {
     std::vector<EventSourceMessageEvent> events;
@@ -10,9 +22,10 @@ std::vector<EventSourceMessageEvent> EventStreamParser::Feed(QByteArrayView byte
         const bool followsCarriageReturn = std::exchange(m_FollowsCarriageReturn, character == '\r');
         if (character == '\n' && followsCarriageReturn)
             continue;
-        if (character != '\n' && character != '\r')
+        if (character != '\n' && character != '\r') {
             m_Line += character;
-        else if (auto event = ReadLine(std::exchange(m_Line, {})))
+            RequireShort(m_Line);
+        } else if (auto event = ReadLine(std::exchange(m_Line, {})))
             events.push_back(std::move(*event));
     }
     return events;
@@ -44,7 +57,7 @@ std::optional<EventSourceMessageEvent> EventStreamParser::ReadLine(const QString
     if (field == "event")
         m_EventType = value;
     else if (field == "data")
-        m_Data += value + '\n';
+        RequireShort(m_Data += value + '\n');
     return std::nullopt;
 }
 

@@ -20,7 +20,8 @@ struct EventSourceMessageEvent {
 /// Turns the body of a server-sent-events response into events, however the network cuts it up.
 class EventStreamParser {
 public:
-    /// Returns the events that these bytes complete. An event without a type is dropped.
+    /// Returns the events that these bytes complete. An event without a type is dropped. Raises std::length_error
+    /// when a line or the data of an event grows beyond a million characters.
     std::vector<EventSourceMessageEvent> Feed(QByteArrayView bytes);
 
 private:

@@ -31,6 +31,18 @@ TEST(EventStreamParser, ReadsTheSameEventsHoweverTheBodyIsCutUp) {
     }
 }
 
+TEST(EventStreamParser, RefusesALineOrAnEventThatNeverEnds) {
+    std::string manyLines;
+    for (int line = 0; line < 1001; ++line)
+        manyLines += "data: " + std::string(1000, 'x') + '\n';
+    for (const auto& body : {"event: a\ndata: " + std::string(1'000'001, 'x'), manyLines}) {
+        EventStreamParser parser;
+        EXPECT_THROW(parser.Feed(body), std::length_error);
+    }
+    EventStreamParser parser;
+    EXPECT_EQ(parser.Feed("event: a\ndata: " + std::string(999'000, 'x') + "\n\n").size(), 1u);
+}
+
 class EventSourceTest : public NetworkingTest {
 protected:
     EventSourceTest() {
@@ -96,6 +108,16 @@ TEST_F(EventSourceTest, EveryFailureEndsInADisconnect) {
     }
     EXPECT_EQ(Connects, 0);
     EXPECT_TRUE(other.IsQuiet()) << "the token must not follow a redirect";
+}
+
+TEST_F(EventSourceTest, AStreamThatNeverEndsAnEventIsDropped) {
+    LogIn();
+    Source.Start();
+    const Call stream = Server.Take("/sse");
+    stream.BeginStream();
+    stream.Write("event: a\ndata: " + std::string(1'000'001, 'x'));
+    EXPECT_THAT(DisconnectReason(), HasSubstr("longer than a million"));
+    EXPECT_TRUE(Received.empty());
 }
 
 TEST_F(EventSourceTest, DisposeEndsTheStreamForGood) {
