@@ -5,20 +5,15 @@
 #include "engine/web.h"
 #include "platform/core/environment/env_conf.h"
 
-#include <QLocale>
-
 namespace tavrin::cindra {
-namespace {
 
-QLocale::Territory ReadRegion(const std::string& answer) {
+QLocale::Territory IpUtil::ReadRegion(const std::string& answer) {
     const auto info = nlohmann::json::parse(answer, nullptr, false);
     for (const auto& member : info.items())
         if (ToQString(member.key()).compare("country", Qt::CaseInsensitive) == 0 && member.value().is_string())
             return QLocale::codeToTerritory(ToQString(member.value().get<std::string>()));
     return QLocale::AnyTerritory;
 }
-
-} // namespace
 
 Task<std::string> IpUtil::GetCountryViaIp() {
     if (m_Country.empty() && !m_Download.IsRunning())

@@ -2,6 +2,8 @@
 
 #include "engine/task.h"
 
+#include <QLocale>
+
 namespace tavrin::cindra {
 
 /// Finds the player's country through the service that the setting "server.ipLookupUrl" names, or the game server's.
@@ -12,6 +14,9 @@ public:
 
     /// For a region's English name; the name itself when no locale has that region.
     static std::string GetTwoLetterCountryCode(const std::string& regionName);
+
+    /// The region that the lookup service's answer names in its "country" member; any region when none.
+    static QLocale::Territory ReadRegion(const std::string& answer);
 
 private:
     Task<std::string> Download();
