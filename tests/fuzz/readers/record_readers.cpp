@@ -4,6 +4,7 @@
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/options_game_data.h"
+#include "game/core/records/record_format.h"
 #include "game/core/records/save_game_manager.h"
 #include "game/core/records/user_data.h"
 #include "game/core/rules/hint_manager.h"
@@ -13,20 +14,6 @@
 
 namespace tavrin::cindra::fuzz {
 namespace {
-
-// As the records are read from their files: without a byte-order mark, cut at any line break, blank lines left out.
-std::vector<std::string> RecordLines(std::string_view text) {
-    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
-        text.remove_prefix(mark.size());
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::min(text.find_first_of("\r\n", start), text.size());
-        if (end > start)
-            lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // What a record loads, it must write back so that the next start reads the same.
 template <class Record>
@@ -56,7 +43,7 @@ void ExpectWholeDeck(const hint::GameState& state) {
 
 void ReadRecordFile(std::string_view bytes) {
     RequireServices();
-    const auto lines = RecordLines(bytes);
+    const auto lines = record_format::SplitLines(bytes);
     ReadAndWriteBack<DealOneUserData>(lines);
     ReadAndWriteBack<DealThreeUserData>(lines);
     ReadAndWriteBack<AdsData>(lines);

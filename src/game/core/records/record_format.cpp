@@ -105,4 +105,18 @@ void ReportBadValue(std::string_view record, std::string_view field) {
     std::puts(fmt::format("The stored value of {}.{} cannot be read and is skipped", record, field).c_str());
 }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
+        text.remove_prefix(mark.size());
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end > start)
+            lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace tavrin::cindra::record_format

@@ -59,6 +59,9 @@ bool Parse(std::string_view text, Enum& value) {
 
 void ReportBadValue(std::string_view record, std::string_view field);
 
+/// The lines of a record file. Blank lines are left out, and so is the byte-order mark that an editor may have added.
+std::vector<std::string> SplitLines(std::string_view text);
+
 template <class Record>
 using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
 

@@ -10,6 +10,7 @@
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/options_game_data.h"
+#include "game/core/records/record_format.h"
 #include "game/core/records/user_data.h"
 
 namespace tavrin::cindra {
@@ -19,21 +20,6 @@ namespace fs = std::filesystem;
 
 fs::path FileOf(const ISaveData& record) {
     return (Folders::Instance().Data() / record.Name()) += ".bik";
-}
-
-// Blank lines are left out, and so is the byte-order mark that an editor may have added.
-std::vector<std::string> SplitLines(std::string_view text) {
-    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
-        text.remove_prefix(mark.size());
-
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::min(text.find_first_of("\r\n", start), text.size());
-        if (end > start)
-            lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 } // namespace
@@ -76,7 +62,7 @@ void SaveLoadController::LoadFromFile() {
     try {
         for (ISaveData* record : m_Registry)
             if (const auto text = ReadFile(FileOf(*record)))
-                record->Load(SplitLines(*text));
+                record->Load(record_format::SplitLines(*text));
     } catch (const FileError& error) {
         DisableSave();
         throw StartError(error.what());
