@@ -8,6 +8,12 @@
 
 // Replays what fuzzing each reader has kept: the inputs that once broke it, and a small corpus of its forms.
 namespace tavrin::cindra::fuzz {
+
+// Names a reader in the test output.
+void PrintTo(const Reader& reader, std::ostream* out) {
+    *out << reader.Name;
+}
+
 namespace {
 
 class FuzzCorpus : public testing::TestWithParam<Reader> {};
