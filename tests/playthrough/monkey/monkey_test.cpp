@@ -65,14 +65,22 @@ protected:
             try {
                 const Seconds before = Clock::Instance().RealTime();
                 Act();
+                if (Lifecycle::Instance().IsQuitting()) {
+                    // The player left the game, and comes back to it.
+                    Note("launch again");
+                    Close();
+                    Launch();
+                }
                 Check();
                 ++m_Done;
                 m_Played += std::max(Clock::Instance().RealTime() - before, Seconds(0));
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what();
             }
-            if (HasFailure())
+            if (HasFailure()) {
                 ADD_FAILURE() << Replay(action);
+                Screenshot(fmt::format("monkey-{}", GetParam()));
+            }
         }
         fmt::print("Seed {}: {} actions in {:.0f} s of the game's time\n", GetParam(), m_Done, m_Played.count());
         Link.Set(FaultyLink::Fault::None);
@@ -96,11 +104,14 @@ private:
             m_Actions.pop_front();
     }
 
-    std::string Replay(int action) const {
+    std::string Replay(int action) {
         std::string text = fmt::format(
             "Replay with CINDRA_MONKEY_SEED={} CINDRA_MONKEY_ACTIONS={}; the last actions:", GetParam(), action + 1);
         for (const auto& step : m_Actions)
             text += "\n  " + step;
+        text += "\nThe screen shows:";
+        for (const QQuickItem* item : PressableControls({}, 20))
+            text += " " + item->objectName().toStdString();
         return text;
     }
 
@@ -240,24 +251,31 @@ private:
         if (!AtTable())
             return;
         auto& logic = Get<SolitaireLogic>();
-        const auto& table = Get<TableView>();
-        if (!logic.IsDealing() && logic.AcceptsInput()) {
-            const hint::GameState& rules = logic.GameState();
-            ExpectWholeDeck(rules, "the rules");
-            const hint::GameState shownState = table.GetGameState();
-            for (const auto key : hint::GameState::GetCardContainerKeys())
-                EXPECT_EQ(TypesOf(shownState.GetCardsContainer(key)), TypesOf(rules.GetCardsContainer(key)))
-                    << "pile " << static_cast<int>(key) << " shows other cards than the rules hold";
+        const hint::GameState* rules = nullptr;
+        try {
+            rules = &logic.GameState();
+        } catch (const std::bad_optional_access&) {
+            return; // nothing is dealt yet
         }
+        ExpectWholeDeck(*rules, "the rules");
+        // Cards that travel may be counted on the piles that they leave and reach.
+        if (logic.IsDealing() || !logic.AcceptsInput())
+            return;
 
-        std::set<CardType> shown;
+        const auto& table = Get<TableView>();
+        std::map<CardType, int> shown; // the pile of each card
         for (const auto* pile : table.Piles())
             for (const Card* card : pile->Cards())
-                EXPECT_TRUE(shown.insert(card->Info().CardType).second) << card->Name() << " lies on two piles";
+                if (const auto [at, isNew] = shown.emplace(card->Info().CardType, static_cast<int>(pile->Container()));
+                    !isNew)
+                    ADD_FAILURE() << card->Name() << " lies on piles " << at->second << " and "
+                                  << static_cast<int>(pile->Container());
+        EXPECT_EQ(shown.size(), CardsInDeck) << "cards are missing from the table's piles";
         EXPECT_EQ(table.AllCards().size(), CardsInDeck);
-        if (logic.AcceptsInput()) {
-            EXPECT_EQ(shown.size(), CardsInDeck) << "cards are missing from the table's piles";
-        }
+        const hint::GameState shownState = table.GetGameState();
+        for (const auto key : hint::GameState::GetCardContainerKeys())
+            EXPECT_EQ(TypesOf(shownState.GetCardsContainer(key)), TypesOf(rules->GetCardsContainer(key)))
+                << "pile " << static_cast<int>(key) << " shows other cards than the rules hold";
     }
 
     void ExpectWholeDeck(const hint::GameState& state, std::string_view where) {
@@ -283,17 +301,36 @@ private:
         return AtTable() && Get<SolitaireLogic>().AcceptsInput() && (IsShown("stock") && IsPressable(*Find("stock")));
     }
 
-    /// The table is free, or a screen has a control. What is always there, or only swallows touches, is none.
+    /// The table is free, or a screen has a control. What is always there or only swallows touches is none, and
+    /// neither is the question whether to quit, which going back brings up from anywhere.
     bool CanGoOn() {
-        static const QSet<QString> bystanders{"tableBlocker", "houseBanner", "debugCorner"};
-        const auto control = [](const QQuickItem& item) { return !bystanders.contains(item.objectName()); };
+        static const QSet<QString> bystanders{"tableBlocker", "houseBanner", "debugCorner", "exitPopup"};
+        const auto control = [](const QQuickItem& item) {
+            for (const QQuickItem* around = &item; around; around = around->parentItem())
+                if (bystanders.contains(around->objectName()))
+                    return false;
+            return true;
+        };
         return TableTakesInput() || !PressableControls(control, 1).empty();
+    }
+
+    std::string DescribeTable() {
+        if (!AtTable())
+            return "the game scene is not loaded";
+        const auto& logic = Get<SolitaireLogic>();
+        QQuickItem* stock = Find("stock");
+        return fmt::format("the table {} input{}, and its stock is {}", logic.AcceptsInput() ? "takes" : "refuses",
+                           logic.IsDealing() ? " while dealing" : "",
+                           !stock                ? "hidden"
+                           : IsPressable(*stock) ? "free"
+                                                 : "covered");
     }
 
     /// Waits, and then presses back, until the table or a screen takes input.
     void CheckPlayerCanGoOn() {
         if (CanGoOn())
             return;
+        const std::string before = DescribeTable();
         for (int press = 0; press <= MostBackPresses; ++press) {
             const Seconds end = Clock::Instance().RealTime() + Patience / (MostBackPresses + 1);
             while (Clock::Instance().RealTime() < end) {
@@ -303,7 +340,8 @@ private:
             }
             PressBack();
         }
-        ADD_FAILURE() << "Nothing takes input, and neither waiting nor going back changes that";
+        ADD_FAILURE() << "Nothing takes input, and neither waiting nor going back changes that. At first, " << before
+                      << "; at last, " << DescribeTable();
     }
 
     /// The table is in view and free, yet refuses to be played while nothing on it moves.
