@@ -57,7 +57,11 @@ int PortOf(const std::string& url) {
 /// still stands. A failure names the seed and the last actions, which replay it.
 class Monkey : public test::Playthrough, public testing::WithParamInterface<std::uint64_t> {
 protected:
-    Monkey() : m_Random(GetParam()) { Options.ServerUrl = Link.Url(); }
+    Monkey() : m_Random(GetParam()) {
+        Options.ServerUrl = Link.Url();
+        // Every fourth player is new, and meets the tutorial.
+        SkipsTutorial = GetParam() % 4 != 0;
+    }
 
     void Play(int actions) {
         LaunchToGame();
@@ -333,12 +337,16 @@ private:
         const std::string before = DescribeTable();
         for (int press = 0; press <= MostBackPresses; ++press) {
             const Seconds end = Clock::Instance().RealTime() + Patience / (MostBackPresses + 1);
-            while (Clock::Instance().RealTime() < end) {
+            // Going back is what closes the quit question.
+            while (Clock::Instance().RealTime() < end && !IsShown("exitPopup")) {
                 Pass(250ms);
                 if (CanGoOn())
                     return;
             }
             PressBack();
+            Pass(500ms);
+            if (CanGoOn())
+                return;
         }
         ADD_FAILURE() << "Nothing takes input, and neither waiting nor going back changes that. At first, " << before
                       << "; at last, " << DescribeTable();
