@@ -9,10 +9,17 @@
 
 #include <QQuickItem>
 
+#include <fmt/ranges.h>
+
 #include <deque>
+#include <map>
 #include <random>
 #include <ranges>
 #include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace tavrin::cindra {
 namespace {
@@ -53,6 +60,9 @@ int PortOf(const std::string& url) {
     return QUrl(ToQString(url)).port();
 }
 
+// What a sanitizer that ends the process prints, so that even a crash can be replayed.
+std::string LastWords;
+
 /// Plays at random, as a restless player on a poor network would, and checks after every action that the game
 /// still stands. A failure names the seed and the last actions, which replay it.
 class Monkey : public test::Playthrough, public testing::WithParamInterface<std::uint64_t> {
@@ -64,6 +74,9 @@ protected:
     }
 
     void Play(int actions) {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", LastWords); });
+#endif
         LaunchToGame();
         for (int action = 0; action < actions && !HasFailure(); ++action) {
             try {
@@ -82,7 +95,7 @@ protected:
                 ADD_FAILURE() << error.what();
             }
             if (HasFailure()) {
-                ADD_FAILURE() << Replay(action);
+                ADD_FAILURE() << Replay();
                 Screenshot(fmt::format("monkey-{}", GetParam()));
             }
         }
@@ -92,8 +105,12 @@ protected:
     }
 
 private:
-    int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(m_Random); }
-    bool Chance(double share) { return std::bernoulli_distribution(share)(m_Random); }
+    int Roll(int below) {
+        return std::uniform_int_distribution(0, below - 1)(m_Random);
+    }
+    bool Chance(double share) {
+        return std::bernoulli_distribution(share)(m_Random);
+    }
 
     template <class T>
     T Pick(const std::vector<T>& from) {
@@ -106,20 +123,20 @@ private:
         m_Actions.push_back(std::move(action));
         if (m_Actions.size() > RecalledActions)
             m_Actions.pop_front();
+        LastWords = fmt::format("Replay with CINDRA_MONKEY_SEED={} CINDRA_MONKEY_ACTIONS={}; the last actions:\n  {}",
+                                GetParam(), m_Done + 1, fmt::join(m_Actions, "\n  "));
     }
 
-    std::string Replay(int action) {
-        std::string text = fmt::format(
-            "Replay with CINDRA_MONKEY_SEED={} CINDRA_MONKEY_ACTIONS={}; the last actions:", GetParam(), action + 1);
-        for (const auto& step : m_Actions)
-            text += "\n  " + step;
-        text += "\nThe screen shows:";
+    std::string Replay() {
+        std::string text = LastWords + "\nThe screen shows:";
         for (const QQuickItem* item : PressableControls({}, 20))
             text += " " + item->objectName().toStdString();
         return text;
     }
 
-    bool AtTable() const { return Scenes::Instance().IsLoaded(GameSceneName); }
+    bool AtTable() const {
+        return Scenes::Instance().IsLoaded(GameSceneName);
+    }
 
     std::vector<Card*> PressableCards(bool faceUpOnly) {
         std::vector<Card*> cards;
@@ -148,7 +165,9 @@ private:
         PressBack();
     }
 
-    void WaitAWhile() { Wait(Chance(0.8) ? Frame * (1 + Roll(40)) : Seconds(1 + Roll(90))); }
+    void WaitAWhile() {
+        Wait(Chance(0.8) ? Frame * (1 + Roll(40)) : Seconds(1 + Roll(90)));
+    }
 
     void TapControl() {
         const auto controls = PressableControls();
