@@ -72,6 +72,13 @@ public:
     void Tap(std::string_view name, QPointF at = {0.5, 0.5});
     void Tap(QQuickItem& item, QPointF at = {0.5, 0.5});
 
+    /// Whether a tap there would reach the item, or one inside it: it is visible, enabled, in view and not covered.
+    bool IsPressable(QQuickItem& item, QPointF at = {0.5, 0.5});
+
+    /// The named items that a tap at their centre would reach, topmost first: those that are `wanted`, up to `most`.
+    std::vector<QQuickItem*> PressableControls(const std::function<bool(const QQuickItem&)>& wanted = {},
+                                               std::size_t most = SIZE_MAX);
+
     /// Presses the item as `Tap` does and releases at a point of the window, moving there over several frames.
     void Drag(QQuickItem& item, QPoint to, QPointF at = {0.5, 0.5});
 
@@ -115,6 +122,7 @@ public:
 private:
     void LayOut();
     QPoint PressablePoint(QQuickItem& item, QPointF at);
+    QQuickItem* ItemPressedAt(QQuickItem& item, QPointF at = {0.5, 0.5});
     QQuickItem& Require(std::string_view name);
     void DragBetween(QPoint from, QPoint to);
 

@@ -95,15 +95,49 @@ QPoint EngineTest::PointOf(const QQuickItem& item, QPointF at) const {
     return item.mapToScene({item.width() * at.x(), item.height() * at.y()}).toPoint();
 }
 
+QQuickItem* EngineTest::ItemPressedAt(QQuickItem& item, QPointF at) {
+    const QPoint point = PointOf(item, at);
+    return TopmostItem(*Window().contentItem(),
+                       [&](QQuickItem& other) { return &other == &item || TakesPress(other, point); });
+}
+
+bool EngineTest::IsPressable(QQuickItem& item, QPointF at) {
+    if (!item.isVisible() || !item.isEnabled() || !IsDrawnAt(item, PointOf(item, at)))
+        return false;
+    const auto* top = ItemPressedAt(item, at);
+    return top == &item || item.isAncestorOf(top);
+}
+
+std::vector<QQuickItem*> EngineTest::PressableControls(const std::function<bool(const QQuickItem&)>& wanted,
+                                                       std::size_t most) {
+    std::vector<QQuickItem*> drawn; // topmost first
+    TopmostItem(*Window().contentItem(), [&drawn](QQuickItem& item) {
+        drawn.push_back(&item);
+        return false;
+    });
+    std::vector<QQuickItem*> pressable;
+    for (QQuickItem* item : drawn) {
+        if (pressable.size() >= most)
+            break;
+        const QPoint point = PointOf(*item);
+        if (item->objectName().isEmpty() || !item->isEnabled() || (wanted && !wanted(*item)) ||
+            !IsDrawnAt(*item, point))
+            continue;
+        const auto top =
+            std::ranges::find_if(drawn, [&](QQuickItem* other) { return other == item || TakesPress(*other, point); });
+        // An item that only shows something passes a press on to what lies below it.
+        if (*top == item ? TakesPress(*item, point) : item->isAncestorOf(*top))
+            pressable.push_back(item);
+    }
+    return pressable;
+}
+
 QPoint EngineTest::PressablePoint(QQuickItem& item, QPointF at) {
     const QPoint point = PointOf(item, at);
     if (!item.isVisible() || !item.isEnabled() || !IsDrawnAt(item, point))
         throw std::runtime_error(Describe(item) + " is hidden, disabled or out of view");
-
-    const auto* top = TopmostItem(*Window().contentItem(),
-                                  [&](QQuickItem& other) { return &other == &item || TakesPress(other, point); });
-    if (top != &item && !item.isAncestorOf(top))
-        throw std::runtime_error(Describe(item) + " is covered by " + Describe(*top));
+    if (!IsPressable(item, at))
+        throw std::runtime_error(Describe(item) + " is covered by " + Describe(*ItemPressedAt(item, at)));
     return point;
 }
 
