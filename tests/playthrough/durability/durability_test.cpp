@@ -24,18 +24,30 @@ public:
     fs::path Home() const { return Paths().Data.parent_path(); }
 
     void PlayAndSave() {
-        LaunchToGame();
-        WaitUntilGone("streakBar");
-        Player().WaitForCards();
-        ExpectWholeTable();
-        Player().PlayHint();
-        Lifecycle::Instance().SetWindowFocused(false);
-        Lifecycle::Instance().SetWindowFocused(true);
+        ReachTheTableAndMove();
+        LoseFocus();
         Tap("hud/play");
         WaitFor("gameMenu");
         Tap("gameMenu/newGame");
         Player().WaitForCards();
         ExpectWholeTable();
+        WinAndClose();
+    }
+
+    void ReachTheTableAndMove() {
+        LaunchToGame();
+        WaitUntilGone("streakBar");
+        Player().WaitForCards();
+        ExpectWholeTable();
+        Player().PlayHint();
+    }
+
+    void LoseFocus() {
+        Lifecycle::Instance().SetWindowFocused(false);
+        Lifecycle::Instance().SetWindowFocused(true);
+    }
+
+    void WinAndClose() {
         Player().WinQuickly();
         Step(10s);
         Close();
@@ -91,11 +103,7 @@ TEST_P(DamagedFiles, GiveAPlayableGameAndSpoilNoOtherFile) {
     tavrin::ReplaceFile(file, content);
     Server.Restart();
 
-    LaunchToGame();
-    WaitUntilGone("streakBar");
-    Player().WaitForCards();
-    ExpectWholeTable();
-    Player().PlayHint();
+    ReachTheTableAndMove();
     Close();
     if (GetParam().Logged) {
         EXPECT_GT(Console.Count(GetParam().Logged), 0);
@@ -205,16 +213,9 @@ public:
 
     /// Moves, loses the focus and wins, each of which saves.
     void PlayOn() {
-        LaunchToGame();
-        WaitUntilGone("streakBar");
-        Player().WaitForCards();
-        ExpectWholeTable();
-        Player().PlayHint();
-        Lifecycle::Instance().SetWindowFocused(false);
-        Lifecycle::Instance().SetWindowFocused(true);
-        Player().WinQuickly();
-        Step(10s);
-        Close();
+        ReachTheTableAndMove();
+        LoseFocus();
+        WinAndClose();
     }
 
 private:
