@@ -1,7 +1,11 @@
 #include "engine/file_writer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tavrin {
 namespace {
@@ -14,9 +18,25 @@ void AppendToFile(const fs::path& file, const std::string& content, std::uintmax
     if (const auto size = fs::file_size(file, error); !error && size + content.size() > sizeLimit)
         fs::rename(file, fs::path(file) += ".old", error);
 
-    std::ofstream output(file, std::ios::app | std::ios::binary);
-    if (!(output << content).flush())
-        throw FileError("Cannot append to " + file.string());
+    const int output = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (output < 0)
+        throw FileError(fmt::format("Cannot append to {}: {}", file.string(), std::strerror(errno)));
+    const off_t end = lseek(output, 0, SEEK_END);
+    // What fits of an entry on a full disk is cut off again, so that the next one does not run into it.
+    for (std::string_view rest = content; !rest.empty();) {
+        const ssize_t written = write(output, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int failure = written < 0 ? errno : ENOSPC;
+            const bool cutOff = end >= 0 && ftruncate(output, end) == 0;
+            close(output);
+            throw FileError(fmt::format("Cannot append to {}: {}{}", file.string(), std::strerror(failure),
+                                        cutOff ? "" : "; a part of the entry stays"));
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(output);
 }
 
 bool IsInside(const fs::path& file, const fs::path& folder) {

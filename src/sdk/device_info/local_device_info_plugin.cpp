@@ -20,8 +20,11 @@ T Setting(const std::string& key) {
 
 std::string LoadOrMakeSeed() {
     const auto file = Folders::Instance().State() / "device-seed";
-    if (const auto stored = ReadFile(file); stored && !QUuid::fromString(ToQString(*stored)).isNull())
+    const auto stored = ReadFile(file);
+    if (stored && !QUuid::fromString(ToQString(*stored)).isNull())
         return *stored;
+    if (stored)
+        qWarning("The device seed in %s was damaged and is made again", file.c_str());
 
     auto seed = NewGuid();
     FileWriter::Instance().Write(file, seed);

@@ -47,8 +47,11 @@ void LocalPushMessaging::Receive(std::string message) {
 const std::string& LocalPushMessaging::Token() {
     if (m_Token.empty())
         m_Token = ReadFile(TokenFile()).value_or("");
-    if (QUuid::fromString(ToQString(m_Token)).isNull())
+    if (QUuid::fromString(ToQString(m_Token)).isNull()) {
+        if (!m_Token.empty())
+            qWarning("The push token in %s was damaged and is made again", TokenFile().c_str());
         MakeToken();
+    }
     return m_Token;
 }
 

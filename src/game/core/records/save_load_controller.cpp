@@ -13,6 +13,8 @@
 #include "game/core/records/record_format.h"
 #include "game/core/records/user_data.h"
 
+#include <set>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -20,6 +22,22 @@ namespace fs = std::filesystem;
 
 fs::path FileOf(const ISaveData& record) {
     return (Folders::Instance().Data() / record.Name()) += ".bik";
+}
+
+std::string_view FieldName(std::string_view line) {
+    return line.substr(0, line.find(','));
+}
+
+// The game writes a record whole, ending with a line break, and each line names a field; what was cut short or mixed
+// with noise is not.
+bool LooksDamaged(const ISaveData& record, std::string_view text, std::span<const std::string> lines) {
+    if (!text.empty() && !text.ends_with('\n') && !text.ends_with('\r'))
+        return true;
+    std::set<std::string_view> fields;
+    const auto written = record.Save();
+    for (const auto& line : written)
+        fields.insert(FieldName(line));
+    return std::ranges::any_of(lines, [&](const std::string& line) { return !fields.contains(FieldName(line)); });
 }
 
 } // namespace
@@ -61,8 +79,12 @@ void SaveLoadController::ClearAllSaves() {
 void SaveLoadController::LoadFromFile() {
     try {
         for (ISaveData* record : m_Registry)
-            if (const auto text = ReadFile(FileOf(*record)))
-                record->Load(record_format::SplitLines(*text));
+            if (const auto text = ReadFile(FileOf(*record))) {
+                const auto lines = record_format::SplitLines(*text);
+                record->Load(lines);
+                if (LooksDamaged(*record, *text, lines))
+                    m_Logger.Error("{Name} was damaged; what could not be read keeps its default", record->Name());
+            }
     } catch (const FileError& error) {
         DisableSave();
         throw StartError(error.what());

@@ -13,10 +13,14 @@ CredentialCipher::Key LoadOrCreateKey(const std::filesystem::path& file) {
     auto key = CredentialCipher::GenerateKey();
     try {
         // Written at once, so that nothing encrypted with it can reach the disk first.
-        if (const auto stored = ReadFile(file); stored && stored->size() == key.size())
+        const auto stored = ReadFile(file);
+        if (stored && stored->size() == key.size()) {
             std::ranges::copy(*stored, key.begin());
-        else
-            ReplaceFile(file, std::string(key.begin(), key.end()));
+            return key;
+        }
+        if (stored)
+            NetworkingConstants::Logger().Error("The key store was damaged, so the stored login is lost");
+        ReplaceFile(file, std::string(key.begin(), key.end()));
     } catch (const FileError& error) {
         NetworkingConstants::Logger().Error(error,
                                             "The key store is unavailable, so the login lasts for this run only");

@@ -1,0 +1,262 @@
+#include "durability/stored_files.h"
+#include "engine/files.h"
+#include "engine/lifecycle.h"
+#include "game/core/table/driver/table_driver.h"
+#include "game/core/table/solitaire_logic.h"
+#include "game/core/views/table_view.h"
+#include "playthrough/support/game_server.h"
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <sys/mount.h>
+
+namespace tavrin::cindra {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's whole life on its folders: a move, a focus loss, a deal from the menu and a win, each of which saves.
+class StoredFiles : public test::Playthrough {
+public:
+    test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+
+    fs::path Home() const { return Paths().Data.parent_path(); }
+
+    void PlayAndSave() {
+        ReachTheTableAndMove();
+        LoseFocus();
+        Tap("hud/play");
+        WaitFor("gameMenu");
+        Tap("gameMenu/newGame");
+        Player().WaitForCards();
+        ExpectWholeTable();
+        WinAndClose();
+    }
+
+    void ReachTheTableAndMove() {
+        LaunchToGame();
+        WaitUntilGone("streakBar");
+        Player().WaitForCards();
+        ExpectWholeTable();
+        Player().PlayHint();
+    }
+
+    void LoseFocus() {
+        Lifecycle::Instance().SetWindowFocused(false);
+        Lifecycle::Instance().SetWindowFocused(true);
+    }
+
+    void WinAndClose() {
+        Player().WinQuickly();
+        Step(10s);
+        Close();
+    }
+
+    void ExpectWholeTable() {
+        std::set<CardType> cards;
+        int count = 0;
+        for (const auto container : hint::AllContainers)
+            for (const auto& card : Get<SolitaireLogic>().GameState().GetCardsContainer(container)) {
+                cards.insert(card.CardType);
+                ++count;
+            }
+        EXPECT_EQ(count, 52);
+        EXPECT_EQ(cards.size(), 52u);
+    }
+
+    std::vector<std::string> Damaged() { return test::DamagedFiles(Home()); }
+
+    test::GameServer Server{*this};
+};
+
+TEST_F(StoredFiles, EveryFileThatTheGameWritesReadsBackWhole) {
+    PlayAndSave();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+}
+
+enum class Damage { Truncated, Noise };
+
+struct DamagedFile {
+    const char* Path; ///< under the home folder
+    Damage Kind;
+    const char* Logged; ///< part of the error, or null where the reader cannot tell
+};
+
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.Path << (file.Kind == Damage::Truncated ? " cut in half" : " filled with noise");
+}
+
+class DamagedFiles : public StoredFiles, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedFiles, GiveAPlayableGameAndSpoilNoOtherFile) {
+    PlayAndSave();
+    const fs::path file = Home() / GetParam().Path;
+    auto content = tavrin::ReadFile(file).value();
+    if (GetParam().Kind == Damage::Truncated) {
+        content.resize(content.size() / 2);
+    } else {
+        std::mt19937 noise(7);
+        for (char& byte : content)
+            byte = static_cast<char>(noise());
+    }
+    tavrin::ReplaceFile(file, content);
+    Server.Restart();
+
+    ReachTheTableAndMove();
+    Close();
+    if (GetParam().Logged) {
+        EXPECT_GT(Console.Count(GetParam().Logged), 0);
+    }
+
+    auto damaged = Damaged();
+    std::erase_if(damaged, [&](const std::string& problem) { return problem.starts_with(file.string() + ":"); });
+    EXPECT_THAT(damaged, testing::IsEmpty());
+}
+
+constexpr auto Cut = Damage::Truncated;
+constexpr auto Noise = Damage::Noise;
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedFiles,
+    testing::Values(DamagedFile{"data/preferences.json", Cut, "The preferences were damaged"},
+                    DamagedFile{"data/preferences.json", Noise, "The preferences were damaged"},
+                    DamagedFile{"data/GameUserData.bik", Cut, "GameUserData was damaged"},
+                    DamagedFile{"data/GameUserData.bik", Noise, "GameUserData was damaged"},
+                    DamagedFile{"data/DealOneUserData.bik", Cut, "DealOneUserData was damaged"},
+                    DamagedFile{"data/DealThreeUserData.bik", Noise, "DealThreeUserData was damaged"},
+                    DamagedFile{"data/AdsData.bik", Cut, "AdsData was damaged"},
+                    DamagedFile{"data/DateTimeData.bik", Noise, "DateTimeData was damaged"},
+                    DamagedFile{"data/DailyChallengeGameData.bik", Cut, "DailyChallengeGameData was damaged"},
+                    DamagedFile{"data/OptionsGameData.bik", Noise, "OptionsGameData was damaged"},
+                    DamagedFile{"data/DeskUserData.bik", Cut, "DeskUserData was damaged"},
+                    DamagedFile{"data/DeskUserData.bik", Noise, "DeskUserData was damaged"},
+                    // The server's figures replace the cached ones before they are read.
+                    DamagedFile{"data/AdsPoints.json", Cut, nullptr},
+                    DamagedFile{"data/AdsPoints.json", Noise, nullptr},
+                    DamagedFile{"data/GlobalDeck.bin", Cut, "not a valid tavrin.cindra.protocol.DeckSet"},
+                    DamagedFile{"data/WinnableDecks.bin", Noise, "not a valid tavrin.cindra.protocol.DeckSet"},
+                    // Cut between two levels, the map is a shorter one.
+                    DamagedFile{"data/Levels.bin", Cut, nullptr},
+                    DamagedFile{"data/LevelsHard.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
+                    DamagedFile{"state/device-seed", Cut, "The device seed"},
+                    DamagedFile{"state/push-token", Noise, "The push token"},
+                    DamagedFile{"state/remote-config.json", Cut, "The remote configuration is not a JSON object"},
+                    DamagedFile{"state/remote-config.json", Noise, "The remote configuration is not a JSON object"},
+                    DamagedFile{"state/key_store/credentials.key", Cut, "The key store was damaged"},
+                    DamagedFile{"state/key_store/credentials.key", Noise, "does not decrypt"},
+                    // The server reports on a console of its own.
+                    DamagedFile{"state/local_server/server.json", Noise, nullptr},
+                    // Nothing reads a journal back.
+                    DamagedFile{"state/journals/analytics.jsonl", Cut, nullptr},
+                    DamagedFile{"config/debug-config.json", Cut, "debug-config.json is not a JSON object"},
+                    DamagedFile{"config/debug-config.json", Noise, "debug-config.json is not a JSON object"}));
+
+/// The data and state folders on file systems of their own, which root may mount: a small disk of their own, or the
+/// folders themselves made read-only. A machine where the test cannot mount fails it.
+class OwnDisks : public StoredFiles {
+public:
+    void TearDown() override {
+        if (Scenes::Exists())
+            Close();
+        for (const auto& folder : std::views::reverse(m_Mounts))
+            umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    std::vector<fs::path> Folders() const { return {Paths().Data, Paths().State}; }
+
+    /// Moves each folder, with what it holds, onto a small disk.
+    void MoveToSmallDisks() {
+        for (const auto& folder : Folders()) {
+            const auto aside = fs::path(folder) += ".before";
+            fs::create_directories(folder);
+            fs::rename(folder, aside);
+            fs::create_directory(folder);
+            Mount("tmpfs", folder, "tmpfs", 0, "size=4m,mode=0700");
+            fs::copy(aside, folder, fs::copy_options::recursive);
+        }
+    }
+
+    /// Writes to each folder until its disk is full.
+    void FillDisks() {
+        for (const auto& folder : Folders()) {
+            std::ofstream filler(folder / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (filler.write(block.data(), std::ssize(block)).flush()) {
+            }
+            filler.clear();
+            while (filler.put('x').flush()) {
+            }
+        }
+    }
+
+    void EmptyDisks() {
+        for (const auto& folder : Folders())
+            fs::remove(folder / "filler");
+    }
+
+    void MakeReadOnly() {
+        for (const auto& folder : Folders()) {
+            Mount(folder, folder, nullptr, MS_BIND, nullptr);
+            m_Mounts.push_back(folder);
+            Mount({}, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+        }
+    }
+
+    std::map<fs::path, std::string> Contents() {
+        std::map<fs::path, std::string> contents;
+        for (const auto& entry : fs::recursive_directory_iterator(Home()))
+            if (entry.is_regular_file())
+                contents[entry.path()] = tavrin::ReadFile(entry.path()).value();
+        return contents;
+    }
+
+    /// Moves, loses the focus and wins, each of which saves.
+    void PlayOn() {
+        ReachTheTableAndMove();
+        LoseFocus();
+        WinAndClose();
+    }
+
+private:
+    void Mount(const fs::path& source, const fs::path& target, const char* type, unsigned long flags,
+               const char* options) {
+        if (mount(source.empty() ? nullptr : source.c_str(), target.c_str(), type, flags, options) != 0)
+            throw std::runtime_error(fmt::format("Cannot mount {} ({}); the test needs root, or CAP_SYS_ADMIN",
+                                                 target.string(), std::strerror(errno)));
+        if (type)
+            m_Mounts.push_back(target);
+    }
+
+    std::vector<fs::path> m_Mounts;
+};
+
+TEST_F(OwnDisks, AFullDiskKeepsEveryFileWholeAndTheGamePlaysOn) {
+    StopEngine();
+    MoveToSmallDisks();
+    PlayAndSave();
+    FillDisks();
+
+    PlayOn();
+    EXPECT_GT(Console.Count("No space left on device"), 0);
+    EmptyDisks();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+
+    PlayOn();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+    EXPECT_EQ(Console.Count("damaged"), 0);
+}
+
+TEST_F(OwnDisks, AReadOnlyDiskChangesNoFileAndTheGamePlaysOn) {
+    PlayAndSave();
+    const auto before = Contents();
+    MakeReadOnly();
+
+    PlayOn();
+    EXPECT_GT(Console.Count("is not writable"), 0);
+    EXPECT_GT(Console.Count("Cannot append"), 0);
+    EXPECT_EQ(Contents(), before);
+}
+
+} // namespace
+} // namespace tavrin::cindra
