@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/app_info.h"
+#include "engine/frame_probe.h"
 #include "engine/quit_signals.h"
 
 #include <QDeadlineTimer>
@@ -35,6 +36,7 @@ void Engine::PrepareProcess() {
 int Engine::Run() {
     QQuickWindow& window = m_Stage.Window();
     const QuitSignals quitSignals([this] { m_Lifecycle.Quit(); });
+    const auto probe = FrameProbe::FromEnvironment(window, m_Scenes);
     const QObject run;
 
     QObject::connect(&window, &QWindow::activeChanged, &run, [&] { m_Lifecycle.SetWindowFocused(window.isActive()); });

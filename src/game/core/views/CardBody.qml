@@ -33,7 +33,8 @@ Item {
         transform: Translate { y: root.width * (0.015 + 0.07 * root.lift) }
     }
     Picture { anchors.fill: parent; visible: !root.model.showsFace; source: root.model.shirt; fillMode: Image.Stretch }
-    Picture { anchors.fill: parent; visible: root.model.showsFace; source: root.model.face; fillMode: Image.Stretch }
+    // A face is decoded when it first turns up, not for every card in the deck at once.
+    Picture { anchors.fill: parent; visible: root.model.showsFace; source: root.model.showsFace ? root.model.face : ""; fillMode: Image.Stretch }
     HintGlow { id: glow; model: root.model }
 
     SequentialAnimation {

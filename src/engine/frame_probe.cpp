@@ -1,0 +1,84 @@
+#include "engine/frame_probe.h"
+
+#include "engine/scenes.h"
+
+#include <QEvent>
+#include <QQuickWindow>
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+namespace tavrin {
+namespace {
+
+using Watch = std::chrono::steady_clock;
+
+double Milliseconds(std::chrono::nanoseconds duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// What the calling thread has spent of the processor so far.
+std::chrono::nanoseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+} // namespace
+
+std::unique_ptr<FrameProbe> FrameProbe::FromEnvironment(QQuickWindow& window, Scenes& scenes) {
+    const QByteArray path = qgetenv("CINDRA_FRAME_LOG");
+    if (path.isEmpty())
+        return nullptr;
+    std::FILE* file = std::fopen(path.constData(), "w");
+    if (!file)
+        throw std::runtime_error("CINDRA_FRAME_LOG cannot be written: " + path.toStdString());
+    return std::unique_ptr<FrameProbe>(new FrameProbe(file, window, scenes));
+}
+
+FrameProbe::FrameProbe(std::FILE* file, QQuickWindow& window, Scenes& scenes)
+    : m_File(file), m_WorkBefore(ThreadTime()) {
+    connect(
+        &window, &QQuickWindow::beforeRendering, this,
+        [this] {
+            m_RenderStart = Watch::now();
+            m_WorkBeforeRendering = ThreadTime();
+        },
+        Qt::DirectConnection);
+    connect(&window, &QQuickWindow::frameSwapped, this, &FrameProbe::FrameDone, Qt::DirectConnection);
+    connect(&scenes, &Scenes::OnSceneLoaded, this, [this](const std::string& name) { Write("loaded", name.c_str()); });
+    connect(&scenes, &Scenes::OnSceneUnloaded, this,
+            [this](const std::string& name) { Write("unloaded", name.c_str()); });
+    window.installEventFilter(this);
+    Write("start");
+}
+
+FrameProbe::~FrameProbe() {
+    std::fclose(m_File);
+}
+
+bool FrameProbe::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        Write("press");
+    else if (event->type() == QEvent::MouseButtonRelease)
+        Write("release");
+    return false;
+}
+
+void FrameProbe::Write(const char* kind, const char* detail) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(m_File, "%.3f %s %s\n", Milliseconds(now), kind, detail);
+    std::fflush(m_File);
+}
+
+void FrameProbe::FrameDone() {
+    const auto render = Watch::now() - m_RenderStart;
+    const auto work = ThreadTime();
+    const std::string figures = fmt::format("{:.3f} {:.3f} {:.3f}", Milliseconds(work - m_WorkBefore),
+                                            Milliseconds(work - m_WorkBeforeRendering), Milliseconds(render));
+    m_WorkBefore = work;
+    Write("frame", figures.c_str());
+}
+
+} // namespace tavrin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+class QQuickWindow;
+
+namespace tavrin {
+
+class Scenes;
+
+/// Writes a line for every frame, scene change and pointer press or release to the file that the variable
+/// CINDRA_FRAME_LOG names, for measuring the game from outside. Times are milliseconds of the system clock. A frame
+/// also tells how much processor time the main thread spent since the frame before, how much of that went into
+/// rendering and presenting it, and how long that took.
+class FrameProbe : public QObject {
+public:
+    /// Nothing when the variable is unset.
+    static std::unique_ptr<FrameProbe> FromEnvironment(QQuickWindow& window, Scenes& scenes);
+    ~FrameProbe() override;
+
+private:
+    using Moment = std::chrono::steady_clock::time_point;
+
+    FrameProbe(std::FILE* file, QQuickWindow& window, Scenes& scenes);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Write(const char* kind, const char* detail = "");
+    void FrameDone();
+
+    std::FILE* m_File;
+    Moment m_RenderStart;
+    std::chrono::nanoseconds m_WorkBefore;
+    std::chrono::nanoseconds m_WorkBeforeRendering{};
+};
+
+} // namespace tavrin
