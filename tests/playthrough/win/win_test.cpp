@@ -168,6 +168,7 @@ TEST_F(Winning, LeavingAPlayedDealWarnsOfTheStreak) {
     AskForNewGame();
     WaitFor("streakWarning");
     Tap("streakWarning/skipWarning");
+    Screenshot("streak-warning-skipped");
     Tap("streakWarning/second");
     Player().WaitForCards();
     EXPECT_EQ(Streak(), 0);
