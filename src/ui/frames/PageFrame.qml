@@ -3,7 +3,8 @@ import Cindra.Engine
 import Cindra.Ui
 
 // A full screen: a green header over a cream sheet. Children fill the sheet, clear of cut-outs and of the banner.
-// `actions` stand at the left of the header. The close control and the back key raise `closeRequested`.
+// `actions` stand at the left of the header. The close control and the back key raise `closeRequested`; a page that
+// gives the back key to a control of its own clears `closesOnBack`, and the frame then only keeps the key from the table.
 //
 //     PageFrame {
 //         shown: model.isOpen; title: qsTr("Settings"); onCloseRequested: model.Close()
@@ -14,9 +15,11 @@ Reveal {
 
     property string title
     property bool closable: true
+    property bool closesOnBack: true
     property string closeName: "close"
     property alias sheetColor: sheet.color
     property alias actions: actionRow.data
+    readonly property alias closeButton: closeButton
     default property alias content: body.data
 
     signal closeRequested()
@@ -25,7 +28,7 @@ Reveal {
     opacity: Math.min(1, reveal * 1.5)
 
     InputBlocker {}
-    BackHandler { onPressed: if (root.closable) root.closeRequested() }
+    BackHandler { onPressed: if (root.closable && root.closesOnBack) root.closeRequested() }
 
     Rectangle {
         width: parent.width
@@ -53,6 +56,7 @@ Reveal {
             horizontalAlignment: Text.AlignHCenter
         }
         IconButton {
+            id: closeButton
             objectName: root.closeName
             anchors { right: parent.right; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
             visible: root.closable

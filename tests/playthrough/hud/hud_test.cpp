@@ -1,6 +1,8 @@
 #include "engine/audio.h"
 #include "engine/desktop.h"
 #include "engine/display.h"
+#include "engine/stage.h"
+#include "engine/view.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/user_data.h"
 #include "game/core/table/driver/table_driver.h"
@@ -120,6 +122,9 @@ TEST_F(MainScreenPlay, FeaturesGetTheirButtonsAndTheBannerItsRoom) {
     Step(0.5s);
     Screenshot("all-controls");
 
+    auto& screen = Stage::Instance().LayerItem(Layer::Hud);
+    for (const std::string_view name : {"hud/trophy", "hud/score", "hud/league"})
+        EXPECT_GE(Find(name)->mapToItem(&screen, {0, 0}).y(), Display::Instance().SafeTop()) << name;
     Tap("hud/trophy");
     Tap("hud/league");
     EXPECT_EQ(taps, 2);
@@ -226,9 +231,15 @@ TEST_F(MainScreenPlay, StatisticsAreShownAndClearedForBothModes) {
     EXPECT_EQ(TextOf("bestScore"), "0");
     EXPECT_EQ(Get<DealOneUserData>().GamesCount, 0);
     EXPECT_EQ(Reported("settings_statistics_reset"), 1);
+
+    PressBack();
+    WaitUntilGone("statisticsPage");
+    EXPECT_TRUE(IsShown("settingsPage"));
+    PressBack();
+    WaitUntilGone("settingsPage");
 }
 
-TEST_F(MainScreenPlay, ThePlayersIdCanBeCopied) {
+TEST_F(MainScreenPlay, TheAccountRowsCopyTheIdAndOpenThePolicy) {
     Get<GameUserData>().SetUserId("player-17");
     Open("hud/settings", "settingsPage");
     ScrollTo("copyId");
@@ -236,6 +247,10 @@ TEST_F(MainScreenPlay, ThePlayersIdCanBeCopied) {
     Step(0.5s);
     Screenshot("settings-account");
     EXPECT_EQ(Desktop::Instance().ClipboardText(), "player-17");
+
+    ScrollTo("privacyPolicy");
+    Tap("privacyPolicy");
+    EXPECT_THAT(OpenedUrls, ElementsAre("https://tavrin.example/cindra/privacy"));
 }
 
 } // namespace

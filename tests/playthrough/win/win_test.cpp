@@ -167,7 +167,10 @@ TEST_F(Winning, LeavingAPlayedDealWarnsOfTheStreak) {
 
     AskForNewGame();
     WaitFor("streakWarning");
+    EXPECT_FALSE(IsShown("streakWarning/skipWarning/checkMark"));
     Tap("streakWarning/skipWarning");
+    EXPECT_TRUE(IsShown("streakWarning/skipWarning/checkMark"));
+    Screenshot("streak-warning-skipped");
     Tap("streakWarning/second");
     Player().WaitForCards();
     EXPECT_EQ(Streak(), 0);

@@ -4,6 +4,7 @@ import Cindra.Ui
 import Cindra.Table
 import Cindra.Menus
 import Cindra.Hud
+import Cindra.Widgets
 
 Item {
     id: root
@@ -20,7 +21,9 @@ Item {
     objectName: "hud"
     anchors.fill: parent
 
-    ScoreRow { ui: root.ui; timer: root.timer; settings: root.settings }
+    SafeArea {
+        ScoreRow { ui: root.ui; timer: root.timer; settings: root.settings }
+    }
     ButtonBar {
         id: bar
         y: parent.height - height - Display.safeBottom - Display.bannerHeight

@@ -1,5 +1,4 @@
 import QtQuick
-import Cindra.Engine
 import Cindra.Ui
 import Cindra.Table
 import Cindra.Menus
@@ -24,15 +23,14 @@ Item {
         TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 3 } color: Theme.chalk }
     }
 
-    y: Display.safeTop
     width: parent.width
     height: Theme.rowHeight
 
-    // Keeps the figures legible on every background.
+    // Keeps the figures legible on every background, also behind the cut-out above the row.
     Rectangle {
-        y: -root.y
+        y: -root.parent.y
         width: parent.width
-        height: root.y + root.height + Theme.spaceSmall
+        height: -y + root.height + Theme.spaceSmall
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.scrim, 0.5) }
             GradientStop { position: 0.6; color: Qt.alpha(Theme.scrim, 0.3) }

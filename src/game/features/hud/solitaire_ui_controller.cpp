@@ -70,8 +70,9 @@ void SolitaireUiController::AddAccountRows() {
     connect(&m_Menus.MainMenu, &MenuPanel::OnShow, this,
             [this, &copyId] { copyId.SetVisible(!m_GameUserData.UserId.empty()); });
 
+    m_PrivacyPolicyLink.Url = PrivacyPolicyUrl();
     m_Menus.AddRow(MenuSection::Account, {.Name = "privacyPolicy", .Icon = "privacy", .Text = tr("Privacy Policy")},
-                   [] { Desktop::Instance().OpenUrl(PrivacyPolicyUrl().toStdString()); });
+                   [this] { m_PrivacyPolicyLink.GoToURL(); });
 }
 
 QString SolitaireUiController::PrivacyPolicyUrl() {

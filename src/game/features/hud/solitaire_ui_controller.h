@@ -10,6 +10,7 @@
 #include "game/features/widgets/short_message_popup.h"
 #include "game/features/widgets/text_link_opener.h"
 #include "game/features/widgets/text_value_change.h"
+#include "game/features/widgets/url_controller.h"
 
 namespace tavrin::pelk {
 class IMarketingManager;
@@ -156,6 +157,7 @@ private:
     bool m_IsPrivacyNoticeShown = false;
     QPointF m_HintCenter, m_ShuffleCenter;
     TextLinkOpener m_GDPRLinkOpener;
+    UrlController m_PrivacyPolicyLink; ///< Behind the account row.
     std::vector<QPointer<ShortMessagePopup>> m_CreatedPopUp;
     QPointer<ShortMessagePopup> m_MissedAdsObject;
     QPointer<ShortMessagePopup> m_Toast;

@@ -11,7 +11,15 @@ MenuPage {
 
     objectName: "settingsPage"
     title: qsTr("Settings")
+    closesOnBack: false
     onCloseRequested: menus.HideMainMenu()
+
+    BackButtonControl {
+        objectName: "MainMenuBackButton"
+        parent: root.closeButton
+        uiButton: root.closeButton
+        enabled: root.menus.mainMenuBackButton
+    }
 
     Row {
         id: shortcuts

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -91,14 +93,21 @@ MenuButton& MenuController::AddRow(MenuSection section, MenuLabel label, Action 
 
 void MenuController::ShowMenu(MenuPanel& panel) {
     Display::Instance().SetDragThreshold(MenuDragThreshold);
+    EnableMainMenuBackButton(&panel == &MainMenu);
     panel.SetLeftHand(m_Options.LeftHanded);
     panel.Show();
 }
 
 void MenuController::HideMenu(MenuPanel& panel) {
     Display::Instance().SetDragThreshold(TableDragThreshold);
+    EnableMainMenuBackButton(&panel != &MainMenu);
     panel.SetLeftHand(m_Options.LeftHanded);
     panel.Hide();
+}
+
+void MenuController::EnableMainMenuBackButton(bool enabled) {
+    if (std::exchange(m_MainMenuBackButton, enabled) != enabled)
+        emit mainMenuBackButtonChanged();
 }
 
 } // namespace tavrin::cindra

@@ -26,6 +26,7 @@ class MenuController : public IMenuListener, public IMenus {
     Q_PROPERTY(QList<QObject*> helpRows MEMBER m_HelpRows NOTIFY rowsChanged)
     Q_PROPERTY(QList<QObject*> accountRows MEMBER m_AccountRows NOTIFY rowsChanged)
     Q_PROPERTY(QString scoreText READ ScoreText NOTIFY scoreTextChanged)
+    Q_PROPERTY(bool mainMenuBackButton READ IsMainMenuBackButtonEnabled NOTIFY mainMenuBackButtonChanged)
 
 public:
     MenuController(const OptionsGameData& options, AdsData& adsData);
@@ -57,6 +58,9 @@ public:
 
     Q_INVOKABLE void ShowSupportForDeleteAccount();
 
+    /// Whether the back key may press the main menu's close button: not while a panel opened from it is up.
+    bool IsMainMenuBackButtonEnabled() const { return m_MainMenuBackButton; }
+
     /// Appends a row to a section of the main menu.
     MenuButton& AddRow(MenuSection section, MenuLabel label, Action action = {});
 
@@ -76,17 +80,20 @@ signals:
 
     void rowsChanged();
     void scoreTextChanged();
+    void mainMenuBackButtonChanged();
 
 private:
     MenuPanel* ThemesPanel() { return &Themes; }
     MenuPanel* DailyChallengePanel() { return &DailyChallenge; }
     void ShowMenu(MenuPanel& panel);
     void HideMenu(MenuPanel& panel);
+    void EnableMainMenuBackButton(bool enabled);
 
     const OptionsGameData& m_Options;
     AdsData& m_AdsData;
     QList<QObject*> m_GameRows, m_HelpRows, m_AccountRows;
     QString m_ScoreText;
+    bool m_MainMenuBackButton = true; ///< As the settings page comes: its close button takes the back key.
 };
 
 } // namespace tavrin::cindra

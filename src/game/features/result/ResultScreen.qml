@@ -41,129 +41,132 @@ Reveal {
     InputBlocker {}
     BackHandler {}
 
-    ScrollArea {
-        id: page
+    // The screen fills the display, and its content keeps clear of the cut-out.
+    SafeArea {
+        ScrollArea {
+            id: page
 
-        readonly property real roomTop: Display.safeTop + Theme.spaceSmall
-        readonly property real room: next.y - Theme.space - roomTop
+            readonly property real roomTop: Theme.spaceSmall
+            readonly property real room: next.y - Theme.space - roomTop
 
-        y: roomTop + (room - height) / 2
-        width: parent.width
-        height: Math.min(contentHeight, room)
-        sidePadding: (width - root.columnWidth) / 2
-        spacing: Theme.space
-
-        ResultHero {
-            id: hero
+            y: roomTop + (room - height) / 2
             width: parent.width
-            // The picture takes what the blocks leave over.
-            room: page.room - blocks.height - page.spacing - 1
-        }
-        Column {
-            id: blocks
-            width: parent.width
-            // The league's block is tall; closer blocks keep the page clear of the fold.
-            spacing: root.compact ? Theme.spaceSmall : Theme.space
+            height: Math.min(contentHeight, room)
+            sidePadding: (width - root.columnWidth) / 2
+            spacing: Theme.space
 
-            ResultScore {
-                id: score
+            ResultHero {
+                id: hero
                 width: parent.width
-                visible: root.model.block !== CongratsController.None
-                figures: root.model.figures
-                compact: root.compact
-            }
-            Panel {
-                visible: score.visible && !root.compact
-                color: Theme.paper
-
-                Row {
-                    width: parent.width
-
-                    ResultFigure {
-                        objectName: "time"
-                        width: parent.width / 2
-                        iconName: "clock"
-                        label: qsTr("Time")
-                        value: root.model.figures.time
-                        best: root.model.figures.bestTime
-                        isNew: root.model.figures.newTime
-
-                        PlatformUIStabilizator {
-                            anchors.right: parent.right
-                            width: 2
-
-                            Rectangle { anchors.fill: parent; color: Theme.paperSunk }
-                        }
-                    }
-                    ResultFigure {
-                        objectName: "moves"
-                        width: parent.width / 2
-                        iconName: "moves"
-                        label: qsTr("Moves")
-                        value: root.model.figures.moves
-                        best: root.model.figures.bestMoves
-                        isNew: root.model.figures.newMoves
-                    }
-                }
+                // The picture takes what the blocks leave over.
+                room: page.room - blocks.height - page.spacing - 1
             }
             Column {
-                id: leagueSlot
-
-                // The height that the league's block may take: what the others leave of the page.
-                readonly property real room: page.room - hero.headlineHeight - page.spacing
-                    - (score.visible ? score.height + blocks.spacing : 0)
-                    - (daily.visible ? daily.height + blocks.spacing : 0)
-                    - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
-
+                id: blocks
                 width: parent.width
-                spacing: parent.spacing
+                // The league's block is tall; closer blocks keep the page clear of the fold.
+                spacing: root.compact ? Theme.spaceSmall : Theme.space
+
+                ResultScore {
+                    id: score
+                    width: parent.width
+                    visible: root.model.block !== CongratsController.None
+                    figures: root.model.figures
+                    compact: root.compact
+                }
+                Panel {
+                    visible: score.visible && !root.compact
+                    color: Theme.paper
+
+                    Row {
+                        width: parent.width
+
+                        ResultFigure {
+                            objectName: "time"
+                            width: parent.width / 2
+                            iconName: "clock"
+                            label: qsTr("Time")
+                            value: root.model.figures.time
+                            best: root.model.figures.bestTime
+                            isNew: root.model.figures.newTime
+
+                            PlatformUIStabilizator {
+                                anchors.right: parent.right
+                                width: 2
+
+                                Rectangle { anchors.fill: parent; color: Theme.paperSunk }
+                            }
+                        }
+                        ResultFigure {
+                            objectName: "moves"
+                            width: parent.width / 2
+                            iconName: "moves"
+                            label: qsTr("Moves")
+                            value: root.model.figures.moves
+                            best: root.model.figures.bestMoves
+                            isNew: root.model.figures.newMoves
+                        }
+                    }
+                }
+                Column {
+                    id: leagueSlot
+
+                    // The height that the league's block may take: what the others leave of the page.
+                    readonly property real room: page.room - hero.headlineHeight - page.spacing
+                        - (score.visible ? score.height + blocks.spacing : 0)
+                        - (daily.visible ? daily.height + blocks.spacing : 0)
+                        - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
+
+                    width: parent.width
+                    spacing: parent.spacing
+                }
+                DailyChallengeCard {
+                    id: daily
+                    objectName: "dailyChallenge"
+                    width: parent.width
+                    visible: root.model.figures.hasChallenges
+                    date: root.model.figures.challengesDate
+                    progress: root.model.figures.challengesComplete
+                    onClicked: root.model.ClickDailyChallenge()
+                }
+                Column { id: crossPromoSlot; width: parent.width }
             }
-            DailyChallengeCard {
-                id: daily
-                objectName: "dailyChallenge"
-                width: parent.width
-                visible: root.model.figures.hasChallenges
-                date: root.model.figures.challengesDate
-                progress: root.model.figures.challengesComplete
-                onClicked: root.model.ClickDailyChallenge()
-            }
-            Column { id: crossPromoSlot; width: parent.width }
         }
-    }
-    PrimaryButton {
-        id: next
-        objectName: "nextGame"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        anchors.bottomMargin: Display.safeBottom + Display.bannerHeight + Theme.spaceLarge
-        width: root.columnWidth
-        height: 64
-        tone: Theme.gold
-        iconName: "play"
-        text: qsTr("Next game")
-        enabled: root.model.newGameEnabled
-        onClicked: root.model.ClickNewGame()
+        PrimaryButton {
+            id: next
+            objectName: "nextGame"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            anchors.bottomMargin: Display.safeBottom + Display.bannerHeight + Theme.spaceLarge
+            width: root.columnWidth
+            height: 64
+            tone: Theme.gold
+            iconName: "play"
+            text: qsTr("Next game")
+            enabled: root.model.newGameEnabled
+            onClicked: root.model.ClickNewGame()
 
-        RoundedRect {
-            id: glow
+            RoundedRect {
+                id: glow
 
-            property real spread: 0
+                property real spread: 0
 
-            z: -2
-            anchors.fill: parent
-            visible: root.model.nextDeckGlows
-            radius: Theme.radius
-            color: Theme.gold
-            opacity: 0.5 * (1 - spread)
-            transform: Scale {
-                origin { x: glow.width / 2; y: glow.height / 2 }
-                xScale: 1 + glow.spread * Theme.spaceLarge / glow.width
-                yScale: 1 + glow.spread * Theme.spaceLarge / glow.height
-            }
+                z: -2
+                anchors.fill: parent
+                visible: root.model.nextDeckGlows
+                radius: Theme.radius
+                color: Theme.gold
+                opacity: 0.5 * (1 - spread)
+                transform: Scale {
+                    origin { x: glow.width / 2; y: glow.height / 2 }
+                    xScale: 1 + glow.spread * Theme.spaceLarge / glow.width
+                    yScale: 1 + glow.spread * Theme.spaceLarge / glow.height
+                }
 
-            NumberAnimation on spread {
-                running: glow.visible
-                loops: Animation.Infinite
-                from: 0; to: 1; duration: 1600; easing.type: Easing.OutCubic
+                NumberAnimation on spread {
+                    running: glow.visible
+                    loops: Animation.Infinite
+                    from: 0; to: 1; duration: 1600; easing.type: Easing.OutCubic
+                }
             }
         }
     }

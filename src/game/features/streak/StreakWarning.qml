@@ -28,7 +28,7 @@ MessagePopup {
             progressText: root.warning.progressText
         }
     }
-    ToggleRow {
+    CheckMarkControll {
         objectName: "skipWarning"
         text: qsTr("Don't ask again")
         checked: root.warning.skipped

@@ -1,8 +1,8 @@
 #include "game/features/update/update_controller.h"
 
 #include "engine/app_info.h"
-#include "engine/desktop.h"
 #include "engine/lifecycle.h"
+#include "engine/text.h"
 #include "game/core/remote_config/remote_config_settings.h"
 #include "game/features/update/version.h"
 #include "game/features/widgets/popup_container.h"
@@ -47,8 +47,9 @@ bool UpdateController::IsOutdated() {
 void UpdateController::ShowUpdatePopUp(std::function<void()> onLater) {
     PopupWithMessage& popup = PopupContainer::Open(*this, UpdatePopUpPath);
     popup.SecondButton.SetVisible(!m_CurrentUpdateConfig.IsForce);
-    popup.AddFirstButtonClickHandler([] {
-        Desktop::Instance().OpenUrl(UpdateAppLink());
+    m_StorePage.Url = ToQString(UpdateAppLink());
+    popup.AddFirstButtonClickHandler([this] {
+        m_StorePage.GoToURL();
         Lifecycle::Instance().Quit();
     });
     popup.AddSecondButtonClickHandler([&popup, onLater = std::move(onLater)] {

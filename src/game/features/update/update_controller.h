@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/features/widgets/url_controller.h"
+
 #include <QObject>
 
 #include <functional>
@@ -33,6 +35,7 @@ private:
 
     const RemoteConfigSettings& m_Settings;
     UpdateConfig m_CurrentUpdateConfig;
+    UrlController m_StorePage; ///< Behind the update button.
 };
 
 } // namespace tavrin::cindra

@@ -16,6 +16,6 @@ SettingRow {
         borderWidth: 2
         borderColor: root.checked ? Theme.primary : Theme.lineStrong
 
-        Icon { anchors.centerIn: parent; visible: root.checked; name: "check"; color: Theme.chalk; size: 20 }
+        Icon { objectName: "checkMark"; anchors.centerIn: parent; visible: root.checked; name: "check"; color: Theme.chalk; size: 20 }
     }
 }

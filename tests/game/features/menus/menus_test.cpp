@@ -72,22 +72,24 @@ TEST_F(Menus, PanelsRaiseTheirEventsInOrder) {
         const MenuPanel& Panel;
         bool IsShown;
         Texts Events;
+        bool MainMenuBackButton;
     };
     const Case cases[] = {
-        {[&] { Menu.ShowMainMenu(); }, Menu.MainMenu, true, {"shown"}},
-        {[&] { Menu.HideMainMenu(); }, Menu.MainMenu, false, {"settings hidden", "hidden"}},
-        {[&] { Menu.ShowDailyChallenge(); }, Menu.DailyChallenge, true, {"shown", "daily shown"}},
-        {[&] { Menu.HideDailyChallengeWithoutAds(); }, Menu.DailyChallenge, false, {}},
-        {[&] { Menu.HideDailyChallenge(); }, Menu.DailyChallenge, false, {"hidden", "daily hidden"}},
-        {[&] { Menu.OpenThemesMenu(true); }, Menu.Themes, true, {"themes shown"}},
-        {[&] { Menu.CloseThemesMenu(); }, Menu.Themes, false, {"themes hidden"}},
-        {[&] { Menu.ShowStatMenu(); }, Menu.Statistic, true, {}},
+        {[&] { Menu.ShowMainMenu(); }, Menu.MainMenu, true, {"shown"}, true},
+        {[&] { Menu.HideMainMenu(); }, Menu.MainMenu, false, {"settings hidden", "hidden"}, false},
+        {[&] { Menu.ShowDailyChallenge(); }, Menu.DailyChallenge, true, {"shown", "daily shown"}, false},
+        {[&] { Menu.HideDailyChallengeWithoutAds(); }, Menu.DailyChallenge, false, {}, true},
+        {[&] { Menu.HideDailyChallenge(); }, Menu.DailyChallenge, false, {"hidden", "daily hidden"}, true},
+        {[&] { Menu.OpenThemesMenu(true); }, Menu.Themes, true, {"themes shown"}, false},
+        {[&] { Menu.CloseThemesMenu(); }, Menu.Themes, false, {"themes hidden"}, true},
+        {[&] { Menu.ShowStatMenu(); }, Menu.Statistic, true, {}, false},
     };
-    for (const auto& [operation, panel, isShown, events] : cases) {
+    for (const auto& [operation, panel, isShown, events, mainMenuBackButton] : cases) {
         operation();
         EXPECT_EQ(std::exchange(Events, {}), events);
         EXPECT_EQ(panel.IsShown(), isShown);
         EXPECT_EQ(Display::Instance().DragThreshold(), isShown ? 140 : 10);
+        EXPECT_EQ(Menu.IsMainMenuBackButtonEnabled(), mainMenuBackButton);
     }
 }
 
@@ -142,6 +144,16 @@ TEST_F(Menus, TheBackKeyClosesOnePanelAtATime) {
     PressBack();
     WaitUntilGone("howToPlayPage");
     EXPECT_THAT(Events, IsEmpty());
+
+    // The key presses the main menu's close button, but not while a panel opened from the menu is up, even one that
+    // has no page here.
+    EXPECT_TRUE(IsShown("settingsPage/close/MainMenuBackButton"));
+    Menu.ShowStatMenu();
+    PressBack();
+    EXPECT_TRUE(IsShown("settingsPage"));
+    Menu.HideStatMenu();
+    EXPECT_THAT(Events, IsEmpty());
+
     PressBack();
     WaitUntilGone("settingsPage");
     EXPECT_THAT(Events, ElementsAre("settings hidden", "hidden"));
