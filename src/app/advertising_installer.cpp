@@ -1,3 +1,5 @@
+#include "analytics/marketing/i_marketing_manager.h"
+#include "analytics/tracking/i_tracking_manager.h"
 #include "app/installers.h"
 #include "engine/scenes.h"
 #include "game/ads/advertising_controller.h"
@@ -5,8 +7,12 @@
 #include "game/ads/cross_promo/cross_promo_banner_placement.h"
 #include "game/ads/cross_promo/cross_promo_template_table.h"
 #include "game/ads/cross_promo/cross_promo_video.h"
+#include "game/core/execution/i_executer.h"
 #include "game/core/ports/i_internet_manager.h"
+#include "game/core/ports/i_sound_manager.h"
 #include "game/core/records/ads_data.h"
+#include "game/core/records/game_user_data.h"
+#include "game/core/remote_config/remote_config_settings.h"
 #include "game/features/result/congrats_controller.h"
 #include "game/features/streak/reward_menu.h"
 #include "platform/advertising/advertising_manager.h"
@@ -14,6 +20,7 @@
 #include "platform/advertising/applovin/applovin_advertising_adapter.h"
 #include "sdk/ad_network/local_ad_bidding.h"
 #include "sdk/ad_network/local_ad_mediation.h"
+#include "sdk/remote_config/i_remote_config.h"
 
 namespace tavrin::cindra {
 namespace {

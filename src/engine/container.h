@@ -62,6 +62,9 @@ public:
     std::unique_ptr<T> Create(Given&&... given) {
         if constexpr (std::is_constructible_v<T, Given...>) {
             return std::make_unique<T>(std::forward<Given>(given)...);
+        } else if constexpr (std::is_aggregate_v<T> && requires { T{std::forward<Given>(given)...}; }) {
+            // Clang before 16 does not build an aggregate from parentheses.
+            return std::unique_ptr<T>(new T{std::forward<Given>(given)...});
         } else {
             static_assert(sizeof...(Given) < 32, "T is abstract, or its constructor takes more than references");
             if constexpr (sizeof...(Given) < 32)

@@ -14,6 +14,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <algorithm>
+#include <functional>
+
 namespace tavrin {
 namespace {
 
@@ -151,14 +154,16 @@ QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>
     if (!root.isVisible())
         return nullptr;
 
+    // From the front: the highest z first, and among equals the child added last.
     auto children = root.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    std::ranges::reverse(children);
+    std::ranges::stable_sort(children, std::ranges::greater{}, &QQuickItem::z);
     bool rootWasAsked = false;
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+    for (QQuickItem* child : children) {
         // Children with a negative z lie behind their parent.
-        if ((*child)->z() < 0 && !std::exchange(rootWasAsked, true) && accepts(root))
+        if (child->z() < 0 && !std::exchange(rootWasAsked, true) && accepts(root))
             return &root;
-        if (auto* found = TopmostItem(**child, accepts))
+        if (auto* found = TopmostItem(*child, accepts))
             return found;
     }
     return !rootWasAsked && accepts(root) ? &root : nullptr;

@@ -14,9 +14,7 @@ class Account;
 class AccountResponse;
 class Identity;
 } // namespace auth
-namespace notification {
-class Notification;
-}
+namespace notification {}
 namespace wire {
 class Wire;
 }

@@ -41,7 +41,7 @@ public:
     std::vector<DeckConfig> MakeGraded(int perGrade) {
         std::vector<std::pair<Proof, DeckConfig>> found;
         std::map<Grade, int> counts;
-        while (std::ssize(found) < 3 * perGrade) {
+        while (std::ssize(found) < std::ptrdiff_t{3} * perGrade) {
             const Grade hardest = counts[Grade::Hard] < perGrade     ? Grade::Hard
                                   : counts[Grade::Middle] < perGrade ? Grade::Middle
                                                                      : Grade::Simple;
@@ -55,6 +55,7 @@ public:
                                  [](const auto& deal) { return std::pair(deal.first.Grade, deal.first.Effort); });
 
         std::vector<DeckConfig> decks;
+        decks.reserve(found.size());
         for (auto& [proof, deck] : found)
             decks.push_back(std::move(deck));
         // The first deal is the first that a new player ever sees.

@@ -10,7 +10,7 @@ namespace tavrin::server {
 
 using UnixTime = std::int64_t;
 
-inline constexpr UnixTime Day = 24 * 60 * 60;
+inline constexpr UnixTime Day = UnixTime{24} * 60 * 60;
 inline constexpr UnixTime Week = 7 * Day;
 
 /// Weeks begin on Monday at midnight, UTC; the epoch fell on a Thursday.

@@ -34,7 +34,7 @@ std::optional<std::string> FailureOf(const WebResponse& response) {
 std::string HeaderList(const WebFields& headers) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : headers)
-        pairs.push_back(name + '=' + value);
+        pairs.push_back(fmt::format("{}={}", name, value));
     return fmt::format("{}", fmt::join(pairs, ";"));
 }
 

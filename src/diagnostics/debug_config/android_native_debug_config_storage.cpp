@@ -22,6 +22,7 @@ Task<std::vector<DebugConfigItem>> AndroidNativeDebugConfigStorage::QueryAsync(s
     const auto found = co_await response.GetTask();
 
     std::vector<DebugConfigItem> items;
+    items.reserve(found.size());
     for (const auto& item : found)
         items.push_back(std::visit(ItemReader{item.Key}, item.Value));
     co_return items;

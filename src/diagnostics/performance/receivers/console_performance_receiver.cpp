@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 namespace tavrin::pelk {
 
@@ -17,7 +18,8 @@ Task<> ConsolePerformanceReceiver::Flush(const FlushContext& context) {
 }
 
 void ConsolePerformanceReceiver::Write(const std::string& metricName, const MetricSeries& series) {
-    const auto attributes = series.Attributes() | std::views::transform(&MetricAttribute::ToString);
+    std::vector<std::string> attributes;
+    std::ranges::transform(series.Attributes(), std::back_inserter(attributes), &MetricAttribute::ToString);
     m_Text.clear();
     const auto out = std::back_inserter(m_Text);
     fmt::format_to(out, "Collected metric: {} [{}]\n{{\n", metricName, fmt::join(attributes, ", "));

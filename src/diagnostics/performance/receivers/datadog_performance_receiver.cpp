@@ -3,6 +3,8 @@
 #include "engine/settings.h"
 #include "engine/web.h"
 
+#include <fmt/format.h>
+
 namespace tavrin::pelk {
 namespace {
 
@@ -17,7 +19,7 @@ Json DatadogSeries(const ConsumedMetric& metric, const MetricSeries& series) {
 
     auto tags = Json::array();
     for (const auto& [name, value] : series.Attributes())
-        tags.push_back(value.empty() ? name : name + ':' + value);
+        tags.push_back(value.empty() ? name : fmt::format("{}:{}", name, value));
 
     return {{"interval", std::max<std::int64_t>(metric.Interval, 0)},
             {"metric", metric.Name},

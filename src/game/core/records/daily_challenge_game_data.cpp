@@ -1,5 +1,6 @@
 #include "game/core/records/daily_challenge_game_data.h"
 
+#include "engine/text.h"
 #include "game/core/records/record_format.h"
 
 #include <algorithm>
@@ -36,13 +37,9 @@ std::string DailyChallengeGameData::SaveList() const {
 }
 
 void DailyChallengeGameData::LoadList(std::string_view line) {
-    line.remove_prefix(ListStart.size());
-    for (std::size_t start = 0; start <= line.size();) {
-        const auto end = std::min(line.find(',', start), line.size());
-        if (int day = 0; record_format::Parse(line.substr(start, end - start), day))
+    for (const std::string_view part : Split(line.substr(ListStart.size()), ','))
+        if (int day = 0; record_format::Parse(part, day))
             CompletedDailyChallenges.push_back(day);
-        start = end + 1;
-    }
 }
 
 } // namespace tavrin::cindra

@@ -207,7 +207,7 @@ void LeaderboardUIController::UnPauseTime() {
 }
 
 Action LeaderboardUIController::ResumeAndClose(PopupWithMessage& popup) {
-    const Action action = [this, &popup] {
+    Action action = [this, &popup] {
         UnPauseTime();
         popup.Close();
     };

@@ -12,6 +12,7 @@ public:
     /// Raises `std::invalid_argument` for any other text.
     explicit Version(std::string_view text);
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const Version&) const = default;
 
 private:

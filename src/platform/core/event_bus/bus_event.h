@@ -39,6 +39,7 @@ public:
     }
     static BusEventType Of(const IBusEvent& busEvent) { return BusEventType(typeid(busEvent)); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const BusEventType&) const = default;
 
 private:

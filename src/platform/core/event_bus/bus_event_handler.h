@@ -16,6 +16,7 @@ struct HandlerIdentity {
         return {reinterpret_cast<std::uintptr_t>(target), {reinterpret_cast<const char*>(&function), sizeof function}};
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const HandlerIdentity&) const = default;
 
     std::uintptr_t Target = 0;

@@ -7,6 +7,7 @@ namespace tavrin::pelk {
 
 /// Names a class in an asset.
 struct SerializedType {
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const SerializedType&) const = default;
 
     std::string AssemblyName;

@@ -12,6 +12,7 @@ std::string JsonString(std::string_view text) {
 
 LogValue LogValue::Structure(std::string_view typeName, const std::vector<std::pair<std::string, LogValue>>& members) {
     std::vector<std::string> texts;
+    texts.reserve(members.size() + 1);
     for (const auto& [name, value] : members)
         texts.push_back(JsonString(name) + ':' + value.ToJson());
     if (!typeName.empty())
@@ -24,6 +25,7 @@ LogValue LogValue::Structure(std::string_view typeName, const std::vector<std::p
 
 LogValue::Json LogValue::Sequence(const std::vector<LogValue>& items) {
     std::vector<std::string> texts;
+    texts.reserve(items.size());
     for (const auto& item : items)
         texts.push_back(item.ToJson());
     return {fmt::format("[{}]", fmt::join(texts, ","))};

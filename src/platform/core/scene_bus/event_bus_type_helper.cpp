@@ -1,13 +1,14 @@
 #include "platform/core/scene_bus/event_bus_type_helper.h"
 
-#include <ranges>
 #include <stdexcept>
 
 namespace tavrin::pelk {
 
 std::vector<BusEventType> EventBusTypeHelper::GetAllEventTypes() const {
-    const auto types = std::views::values(m_EventTypesMap);
-    return {types.begin(), types.end()};
+    std::vector<BusEventType> types;
+    for (const auto& [name, type] : m_EventTypesMap)
+        types.push_back(type);
+    return types;
 }
 
 std::optional<BusEventType> EventBusTypeHelper::GetEventTypeByName(const std::string& fullName) const {

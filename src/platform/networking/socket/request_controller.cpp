@@ -2,7 +2,8 @@
 
 #include "platform/core/message_types/protobuf_type_helper.h"
 
-#include <ranges>
+#include <string>
+#include <vector>
 
 namespace tavrin::pelk {
 
@@ -46,8 +47,10 @@ void RequestController::HandleUnpackMessageException(const UnpackMessageExceptio
 
 void RequestController::Reset() {
     // Copied, as those who are woken may send or fail other requests.
-    const auto keys = std::views::keys(m_Requests);
-    for (const std::string& id : std::vector(keys.begin(), keys.end()))
+    std::vector<std::string> ids;
+    for (const auto& [id, waiter] : m_Requests)
+        ids.push_back(id);
+    for (const std::string& id : ids)
         CompleteRequestWithTimeoutException(id);
 }
 

@@ -48,7 +48,7 @@ Task<RawPacketData> SocketClient::Send(const PackedRequest& request, const proto
     else
         m_Logger.Debug(R"(Send request: "{0}" with correlationId: "{1}" and data: "{2}")", metadata.ActionName,
                        metadata.CorrelationId, Logged{*request.RawData});
-    const auto response = m_RequestController.PrepareRequest(request, responseType);
+    auto response = m_RequestController.PrepareRequest(request, responseType);
     m_TransportController.Send(request.Data);
     return response;
 }

@@ -150,6 +150,7 @@ LeaderboardState SandboxLeaderboardService::GenerateState() {
 LeaderboardSeason SandboxLeaderboardService::GenerateSeason() const {
     const std::string playerName = Preferences::Instance().GetString("Name");
     std::vector<LeaderboardParticipant> table;
+    table.reserve(TableSize);
     for (int i = 0; i < TableSize; ++i)
         table.push_back(i == PlayerIndex ? MakeParticipant(playerName, "UA", m_Score.Value) : MakeRival());
     std::ranges::stable_sort(table, std::greater(), &LeaderboardParticipant::score);

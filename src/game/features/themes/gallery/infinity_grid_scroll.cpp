@@ -22,7 +22,7 @@ void InfinityGridScroll::RebuildUi(double rowsScrolled) {
 void InfinityGridScroll::MoveRow(int direction) {
     m_FirstRow += direction;
     for (int column = 0; column < ColumnCount; ++column) {
-        std::ranges::rotate(m_Views, direction > 0 ? m_Views.begin() + 1 : m_Views.end() - 1);
+        std::rotate(m_Views.begin(), direction > 0 ? m_Views.begin() + 1 : m_Views.end() - 1, m_Views.end());
         emit OnItemChangePosition(direction > 0 ? m_Views.back() : m_Views.front(), direction);
     }
 }
