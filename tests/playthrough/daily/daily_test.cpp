@@ -113,6 +113,12 @@ TEST_F(DailyChallenges, WinningTodayMarksItForGood) {
     EXPECT_FALSE(IsShown("dailyInfo"));
     EXPECT_EQ(TextOf("calendar/progress"), "1/31");
     EXPECT_TRUE(IsShown("calendar/day15/crown"));
+    Screenshot("daily-calendar");
+
+    Tap("calendar/explain");
+    WaitFor("dailyInfo");
+    Tap("dailyInfo/ok");
+    WaitUntilGone("dailyInfo");
 }
 
 TEST_F(DailyChallenges, BrowsingDuringAChallengeChangesNeitherItsDealNorItsCredit) {

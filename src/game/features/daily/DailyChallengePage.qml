@@ -20,13 +20,23 @@ Item {
         title: qsTr("Daily challenge")
         onCloseRequested: root.menus.HideDailyChallenge()
 
-        actions: IconButton {
-            objectName: "trophies"
-            iconName: "trophy"
-            color: Theme.gold
-            fill: Qt.alpha(Theme.chalk, 0.14)
-            onClicked: root.model.OnTrophyPopupOpen()
-        }
+        actions: [
+            IconButton {
+                objectName: "trophies"
+                iconName: "trophy"
+                color: Theme.gold
+                fill: Qt.alpha(Theme.chalk, 0.14)
+                onClicked: root.model.OnTrophyPopupOpen()
+            },
+            // The explanation opens by itself only the first time.
+            IconButton {
+                objectName: "explain"
+                iconName: "info"
+                color: Theme.chalk
+                fill: Qt.alpha(Theme.chalk, 0.14)
+                onClicked: root.model.infoPopup.OnClick()
+            }
+        ]
 
         ScrollArea {
             id: scroll
@@ -133,9 +143,9 @@ Item {
         picture: "art/illustrations/calendar.svg"
         headline: qsTr("A deal for every day")
         body: qsTr("Win today's deal, or catch up on a day you missed. Win 10 days of a month for the bronze crown, 20 for silver and all of them for gold.")
-        onCloseRequested: root.model.infoPopup.Close()
+        onCloseRequested: root.model.infoPopup.OnClick()
 
-        buttons: PrimaryButton { objectName: "ok"; width: parent.width; text: qsTr("Got it"); onClicked: root.model.infoPopup.Close() }
+        buttons: PrimaryButton { objectName: "ok"; width: parent.width; text: qsTr("Got it"); onClicked: root.model.infoPopup.OnClick() }
     }
     Connections {
         target: root.model
