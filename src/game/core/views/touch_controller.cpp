@@ -6,6 +6,8 @@
 #include "game/core/views/cards_container_controller.h"
 #include "game/core/views/table_view.h"
 
+#include <cmath>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -95,7 +97,8 @@ void TouchController::Overlapping() {
 void TouchController::EndDrag() {
     if (!std::exchange(m_IsDragStarted, false))
         return;
-    const bool isShort = Distance(m_StartMovePosition, m_Card.Position()) <= m_Card.width() / 2;
+    const QPointF moved = m_Card.Position() - m_StartMovePosition;
+    const bool isShort = std::abs(moved.x()) <= m_Card.width() / 2 && std::abs(moved.y()) <= m_Card.height() / 2;
     const bool countsAsTap = m_NewParent == m_PreviousParent && isShort;
     m_Card.EndDrag(countsAsTap ? nullptr : m_NewParent);
 }

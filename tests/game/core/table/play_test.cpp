@@ -46,7 +46,7 @@ TEST_F(Playing, ADragGoesOnlyToThePileUnderTheCardAndTakesItsRunAlong) {
 }
 
 TEST_F(Playing, AShortDragIsATapAndALongOneOverNothingIsRefused) {
-    StartFrom({{Waste, {HA}}, {Place0, {S2}}});
+    StartFrom({{Waste, {HA}}, {Place0, {S2}}, {Place3, {DA}}});
     Card& ace = Rig->Table.GetCard(HA);
     Rig->Player.DragCard(HA, Place0);
     Rig->Logic.UndoLastMove();
@@ -58,6 +58,12 @@ TEST_F(Playing, AShortDragIsATapAndALongOneOverNothingIsRefused) {
 
     Drag(ace, PointOf(ace, {0.8, 0.5}));
     EXPECT_EQ(PileOf(HA), Home0);
+    Rig->Player.WaitForCards();
+
+    // Short is within half the card on each axis, and a card is taller than it is wide.
+    Card& diamonds = Rig->Table.GetCard(DA);
+    Drag(diamonds, PointOf(diamonds, {0.5, 0.5 + 0.6 * diamonds.width() / diamonds.height()}));
+    EXPECT_EQ(PileOf(DA), Home1);
 }
 
 TEST_F(Playing, ADragThatNeverBeganDropsNothing) {
