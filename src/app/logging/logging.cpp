@@ -1,5 +1,6 @@
 #include "app/logging/logging.h"
 
+#include "analytics/pipeline/datadog_constants.h"
 #include "app/logging/user_model_enricher.h"
 #include "diagnostics/console/console_log.h"
 #include "engine/app_info.h"
@@ -64,7 +65,8 @@ std::shared_ptr<pelk::ILogSink> Logging::CreateLogger(const GameUserData& userDa
                           m_ConsoleSwitch);
     if (pelk::EnvConf::ActiveName() != "Prod")
         configuration.WriteTo(debugLog.Sink(), LogLevel::Verbose, m_ConsoleSwitch);
-    if (const auto options = pelk::DatadogSinkOptions::FromSettings(ServiceName))
+    if (const auto options =
+            pelk::DatadogSinkOptions::FromSettings(DatadogConstants::Service, DatadogConstants::ClientToken()))
         configuration.WriteTo(CreateRemoteLogger(*options, userData, device), LogLevel::Verbose, m_RemoteSwitch);
     return configuration.CreateLogger();
 }

@@ -17,9 +17,6 @@ namespace tavrin::cindra {
 class ConsoleLog;
 struct GameUserData;
 
-/// The name under which the app reports to the log and metrics services.
-inline constexpr char ServiceName[] = "solitaire-orla";
-
 /// While it lives, every channel writes to the console and, where one is set, to the remote log service.
 class Logging {
 public:

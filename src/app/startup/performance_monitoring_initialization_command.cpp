@@ -1,6 +1,6 @@
 #include "app/startup/performance_monitoring_initialization_command.h"
 
-#include "app/logging/logging.h"
+#include "analytics/pipeline/datadog_constants.h"
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "diagnostics/performance/collectors/initialization_performance_collector.h"
 #include "diagnostics/performance/collectors/periodic_collectors.h"
@@ -33,7 +33,7 @@ std::string PerformanceMonitoringInitializationCommand::IsFirstRuntime() {
 pelk::MetricAttributeSequence PerformanceMonitoringInitializationCommand::CreateBaseAttributes() const {
     namespace names = pelk::BaseMetricAttributes;
     pelk::MetricAttributeSequence attributes{
-        {names::Service, ServiceName},
+        {names::Service, DatadogConstants::Service},
         {names::BuildEnvironment, pelk::EnvConf::ActiveName()},
         {names::BuildVersion, app_info::Version()},
         {names::BuildNumber, pelk::EnvConf::GetValue("ApplicationBuildNumber")},
@@ -61,7 +61,8 @@ void PerformanceMonitoringInitializationCommand::SetupPerformanceMonitor(
     monitor.AddCollector(std::make_unique<pelk::FpsPerformanceCollector>());
     monitor.AddCollector(std::make_unique<pelk::RamPerformanceCollector>(system));
     monitor.AddCollector(std::make_unique<pelk::BatteryPerformanceCollector>(system));
-    if (const auto configuration = pelk::DatadogReceiverConfiguration::FromSettings())
+    if (const auto configuration =
+            pelk::DatadogReceiverConfiguration::FromSettings(DatadogConstants::TavrinProxyApiKey()))
         monitor.AddReceiver(std::make_shared<pelk::DatadogPerformanceReceiver>(*configuration));
 
     container.Resolve<pelk::InitializationPerformanceCollector>().SetupPerformanceMonitor(monitor);

@@ -131,11 +131,10 @@ TEST_F(RemoteLogTest, ASilentIntakeHoldsUpNeitherFramesNorTheExit) {
 
 TEST_F(RemoteLogTest, NothingIsSentWhileTheAddressOrTheTokenIsUnset) {
     SetSetting("log", "intakeUrl", Options.Url);
-    EXPECT_FALSE(DatadogSinkOptions::FromSettings("game"));
-    SetSetting("keys", "logClientToken", "token");
-    EXPECT_TRUE(DatadogSinkOptions::FromSettings("game"));
+    EXPECT_FALSE(DatadogSinkOptions::FromSettings("game", ""));
+    EXPECT_TRUE(DatadogSinkOptions::FromSettings("game", "token"));
     SetSetting("log", "intakeUrl", "");
-    EXPECT_FALSE(DatadogSinkOptions::FromSettings("game"));
+    EXPECT_FALSE(DatadogSinkOptions::FromSettings("game", "token"));
     EXPECT_THROW(Datadog({.Service = "game"}), std::invalid_argument);
 }
 

@@ -38,9 +38,8 @@ std::string DatadogSeriesBody(const FlushContext& context) {
 
 } // namespace
 
-std::optional<DatadogReceiverConfiguration> DatadogReceiverConfiguration::FromSettings() {
-    const auto& settings = Settings::Instance();
-    DatadogReceiverConfiguration configuration{settings.Get("keys", "metricsApiKey"), settings.Get("metrics", "url")};
+std::optional<DatadogReceiverConfiguration> DatadogReceiverConfiguration::FromSettings(std::string apiKey) {
+    DatadogReceiverConfiguration configuration{std::move(apiKey), Settings::Instance().Get("metrics", "url")};
     if (configuration.ApiKey.empty() || configuration.Url.empty())
         return std::nullopt;
     if (configuration.Url.ends_with('/'))

@@ -5,8 +5,8 @@
 namespace tavrin::pelk {
 
 struct DatadogReceiverConfiguration {
-    /// From the settings "metrics.url" and "keys.metricsApiKey". None while either is unset: nothing is to be sent.
-    static std::optional<DatadogReceiverConfiguration> FromSettings();
+    /// To the proxy that the setting "metrics.url" names. None while it or the key is empty: nothing is to be sent.
+    static std::optional<DatadogReceiverConfiguration> FromSettings(std::string apiKey);
 
     std::string ApiKey;
     /// The address of the metrics proxy, without the path of its endpoint.

@@ -5,11 +5,10 @@
 
 namespace tavrin::pelk {
 
-std::optional<DatadogSinkOptions> DatadogSinkOptions::FromSettings(std::string service) {
-    const auto& settings = Settings::Instance();
-    DatadogSinkOptions options{.ClientToken = settings.Get("keys", "logClientToken"),
+std::optional<DatadogSinkOptions> DatadogSinkOptions::FromSettings(std::string service, std::string clientToken) {
+    DatadogSinkOptions options{.ClientToken = std::move(clientToken),
                                .Service = std::move(service),
-                               .Url = settings.Get("log", "intakeUrl")};
+                               .Url = Settings::Instance().Get("log", "intakeUrl")};
     if (options.ClientToken.empty() || options.Url.empty())
         return std::nullopt;
     return options;

@@ -6,8 +6,8 @@
 namespace tavrin::pelk {
 
 struct DatadogSinkOptions {
-    /// From the settings "log.intakeUrl" and "keys.logClientToken". None while either is unset: nothing is to be sent.
-    static std::optional<DatadogSinkOptions> FromSettings(std::string service);
+    /// To the intake that the setting "log.intakeUrl" names. None while it or the token is empty: nothing is sent.
+    static std::optional<DatadogSinkOptions> FromSettings(std::string service, std::string clientToken);
 
     std::string ClientToken;
     std::string Service;
