@@ -18,7 +18,4 @@ inline constexpr char Message[] = "message";
 inline constexpr char StackTrace[] = "stack_trace";
 inline constexpr char Date[] = "date";
 
-/// The inventory name keeps its key of the debug configuration in the global context.
-inline constexpr char SharedDeviceInventoryName[] = "debug_config_shared.device_inventory_name";
-
 } // namespace tavrin::cindra::AnalyticsParameters

@@ -1,6 +1,7 @@
 #include "analytics/pipeline/report_data.h"
 
 #include "analytics/pipeline/analytics_parameters.h"
+#include "diagnostics/debug_config/debug_config_item.h"
 #include "engine/app_info.h"
 
 namespace tavrin::cindra {
@@ -17,7 +18,8 @@ ordered_json EventData(const AnalyticsEvent& event, const IAnalyticsContext& con
     ordered_json params;
     for (const char* key : {keys::Idfa, keys::Udid, keys::Idfv, keys::AppVersion, keys::OsVersion, keys::DeviceModel})
         params[key] = context.GetParameterOrEmpty(key);
-    params[keys::DeviceInventoryName] = context.GetParameterOrEmpty(keys::SharedDeviceInventoryName);
+    // The global context keeps the inventory name under its key of the debug configuration.
+    params[keys::DeviceInventoryName] = context.GetParameterOrEmpty(pelk::DebugConfigSharedKeys::DeviceInventoryName);
     for (const auto& [key, value] : event.Parameters())
         params[key] = value;
 

@@ -1,5 +1,6 @@
 #include "analytics/marketing/i_marketing_manager.h"
 #include "analytics/pipeline/analytics_context.h"
+#include "analytics/pipeline/analytics_parameters.h"
 #include "app/startup/game_core.h"
 #include "diagnostics/debug_config/debug_config_storage.h"
 #include "engine/app_info.h"
@@ -56,21 +57,22 @@ pelk::MarketingAttributes GameCore::CreateBaseAttributes() {
 }
 
 Task<> GameCore::InitGlobalAnalyticsParam() {
+    namespace keys = AnalyticsParameters;
     auto& context = m_Services.AnalyticsContext.GenericContext;
     const auto& device = m_Services.Device;
 
     const auto advertisingId = co_await device.Android.GetAdvertisingIdInfoAsync();
-    context.SetParameter("idfa", advertisingId.Gaid);
+    context.SetParameter(keys::Idfa, advertisingId.Gaid);
     Logger.Debug("Global Analytics Parameter IDFA set to " + advertisingId.Gaid);
 
     using pelk::DebugConfigSharedKeys::DeviceInventoryName;
-    context.SetParameter("udid", device.Android.AndroidId());
-    context.SetParameter("idfv", "");
-    context.SetParameter("user_id", m_Services.UserData.UserId);
-    context.SetParameter("client_install_key", ClientInstallKey());
-    context.SetParameter("app_version", app_info::Version());
-    context.SetParameter("os_version", device.OsVersion());
-    context.SetParameter("device_model", device.DeviceModel());
+    context.SetParameter(keys::Udid, device.Android.AndroidId());
+    context.SetParameter(keys::Idfv, "");
+    context.SetParameter(keys::UserId, m_Services.UserData.UserId);
+    context.SetParameter(keys::ClientInstallKey, ClientInstallKey());
+    context.SetParameter(keys::AppVersion, app_info::Version());
+    context.SetParameter(keys::OsVersion, device.OsVersion());
+    context.SetParameter(keys::DeviceModel, device.DeviceModel());
     context.SetParameter(DeviceInventoryName, m_Services.DebugConfig.GetString(DeviceInventoryName));
 }
 
