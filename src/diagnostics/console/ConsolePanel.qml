@@ -11,6 +11,7 @@ PageFrame {
     shown: model.panelVisible
     title: qsTr("Debug console")
     onCloseRequested: model.SetPanelVisible(false)
+    onHidden: model.ReleasePanel()
 
     Tabs {
         id: tabs
@@ -22,11 +23,12 @@ PageFrame {
         iconNames: ["wand", "document", "info"]
         onSelected: index => currentIndex = index
     }
-    Item {
+    // Only the chosen tab's page is built.
+    Loader {
         anchors { fill: parent; topMargin: tabs.y + tabs.height + Theme.spaceSmall }
-
-        OptionsPage { visible: tabs.currentIndex === 0; containers: root.model.containers }
-        LogPage { visible: tabs.currentIndex === 1; model: root.model.log }
-        SystemPage { visible: tabs.currentIndex === 2; sections: root.model.systemRows }
+        sourceComponent: [optionsPage, logPage, systemPage][tabs.currentIndex]
     }
+    Component { id: optionsPage; OptionsPage { containers: root.model.containers } }
+    Component { id: logPage; LogPage { model: root.model.log } }
+    Component { id: systemPage; SystemPage { sections: root.model.systemRows } }
 }

@@ -52,6 +52,13 @@ void DebugConsole::SetPanelVisible(bool visible) {
     emit OnPanelVisibilityChanged(visible);
 }
 
+void DebugConsole::ReleasePanel() {
+    if (m_PanelVisible || !m_Panel)
+        return;
+    m_Panel->Close();
+    m_Panel.reset();
+}
+
 void DebugConsole::TapCorner() {
     const Seconds now = Clock::Instance().RealTime();
     if (now - std::exchange(m_LastCornerTap, now) > LongestGapBetweenTaps)

@@ -27,6 +27,8 @@ public:
 
     bool IsPanelVisible() const { return m_PanelVisible; }
     Q_INVOKABLE void SetPanelVisible(bool visible);
+    /// Takes a closed panel away, with all that it holds: the game goes on beneath it. Opening makes it again.
+    Q_INVOKABLE void ReleasePanel();
     Q_INVOKABLE void TapCorner();
 
     std::vector<ConsoleEntry> Entries() const { return m_Log.Entries(); }
