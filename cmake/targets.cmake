@@ -19,6 +19,8 @@ set(_cindra_common_headers
     <span> <string> <unordered_map> <variant> <vector> <boost/describe.hpp> <fmt/format.h> <nlohmann/json.hpp>
     <QDateTime> <QObject> <QPointer> <QUrl> <QVariant> <QQmlEngine> <QQuickItem>)
 _cindra_precompiled(cindra_precompiled LINK cindra_qt HEADERS ${_cindra_common_headers})
+# The bytecode that Qt generates for each QML file needs only this, and loads a header of its size several times faster.
+_cindra_precompiled(cindra_precompiled_qml LINK cindra_qt HEADERS <QtQml/qqmlprivate.h>)
 
 if(CINDRA_TESTS)
     add_library(cindra_testing INTERFACE)
@@ -115,6 +117,20 @@ function(_cindra_qml_module target uri)
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} NO_LINT ${compile_qml})
     target_link_libraries(${target}plugin PRIVATE cindra_qt)
     target_precompile_headers(${target}plugin REUSE_FROM cindra_precompiled)
+    _cindra_compile_qml_cache_lightly(${target})
+endfunction()
+
+# Each QML file becomes a source of its module's target, which would parse the target's whole precompiled header for
+# a few kilobytes of bytecode. GCC takes the small one instead when it is included first.
+function(_cindra_compile_qml_cache_lightly target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/${target}_.*_(qml|js)\\.cpp$")
+    if(NOT sources OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+    set(header ${PROJECT_BINARY_DIR}/CMakeFiles/cindra_precompiled_qml.dir/cmake_pch.hxx)
+    set_source_files_properties(${sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_OPTIONS "-Winvalid-pch;-include;${header}" OBJECT_DEPENDS "${header}.gch")
 endfunction()
 
 # cindra_library(<name> [NO_QT | TESTING] [QML <uri>] [LINK <library>...]) defines cindra::<name>.
