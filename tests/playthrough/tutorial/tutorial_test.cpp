@@ -66,6 +66,8 @@ TEST_F(NewPlayer, IsLedThroughTheFirstGameWithoutSpendingAHint) {
     EXPECT_FALSE(Get<GameUserData>().TutorialShown);
     Player().PlayUntilFinishable();
     EXPECT_TRUE(Get<GameUserData>().TutorialShown);
+    // Soon after the last move, while the table would still be waiting to be left alone.
+    Player().WinQuickly();
     Step(5s);
     EXPECT_FALSE(IsShown("tutorialHint"));
     EXPECT_EQ(Get<AdsData>().AvaliableHints, hints);

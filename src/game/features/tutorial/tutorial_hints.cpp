@@ -97,9 +97,15 @@ void TutorialHints::StartWaitingToShowHint(Seconds wait) {
         m_IdleWait = WaitForInput(wait);
 }
 
+// The wait for an untouched screen is written out here rather than awaited as a task of its own: stopping this task
+// leaves what it awaits running, and that would go on taking touches after the tutorial has let go of them.
 Task<> TutorialHints::WaitForInput(Seconds wait) {
     while (true) {
-        co_await WaitWhileTouched(wait);
+        for (Seconds idle{}; idle < wait; idle += Clock::Instance().GameDelta()) {
+            if (m_Touches->TakeTouch())
+                idle = 0s;
+            co_await NextFrame();
+        }
         co_await WaitUntil([this] { return !m_League.IsAnyPopUpOpen() && m_Logic.AcceptsInput(); });
         const bool hasHint = ShowHintPanel();
         if (m_FirstHintShown)
@@ -107,15 +113,6 @@ Task<> TutorialHints::WaitForInput(Seconds wait) {
         if (hasHint)
             TrackFirstHint();
         wait = SecondInactiveWaitTime;
-    }
-}
-
-/// Ends once the screen has been left alone for that long.
-Task<> TutorialHints::WaitWhileTouched(Seconds wait) {
-    for (Seconds idle{}; idle < wait; idle += Clock::Instance().GameDelta()) {
-        if (m_Touches->TakeTouch())
-            idle = 0s;
-        co_await NextFrame();
     }
 }
 

@@ -47,7 +47,6 @@ private:
     void DisableHint();
 
     Task<> WaitForInput(Seconds wait);
-    Task<> WaitWhileTouched(Seconds wait);
     bool ShowHintPanel();
     void TrackFirstHint();
     Task<> WaitForDelayAndShowHint();
