@@ -11,6 +11,7 @@
 
 #include <fmt/ranges.h>
 
+#include <csignal>
 #include <deque>
 #include <map>
 #include <random>
@@ -77,6 +78,8 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", LastWords); });
 #endif
+        // A failed assertion of the standard library aborts.
+        std::signal(SIGABRT, [](int) { fmt::print(stderr, "{}\n", LastWords); });
         LaunchToGame();
         for (int action = 0; action < actions && !HasFailure(); ++action) {
             try {
@@ -99,7 +102,8 @@ protected:
                 Screenshot(fmt::format("monkey-{}", GetParam()));
             }
         }
-        fmt::print("Seed {}: {} actions in {:.0f} s of the game's time\n", GetParam(), m_Done, m_Played.count());
+        fmt::print("Seed {}: {} actions in {:.0f} s of the game's time, {} deals won\n", GetParam(), m_Done,
+                   m_Played.count(), m_Won);
         Link.Set(FaultyLink::Fault::None);
         WaitsForPendingWork = true;
     }
@@ -153,7 +157,7 @@ private:
         static const std::vector<std::pair<double, Action>> actions{
             {30, &Monkey::TapControl}, {20, &Monkey::TapCard},  {12, &Monkey::DragCard}, {5, &Monkey::TapPile},
             {6, &Monkey::GoBack},      {5, &Monkey::LoseFocus}, {2, &Monkey::Restart},   {12, &Monkey::WaitAWhile},
-            {5, &Monkey::BreakServer}, {3, &Monkey::BreakAds},
+            {5, &Monkey::BreakServer}, {3, &Monkey::BreakAds},  {25, &Monkey::PlayWell},
         };
         static const auto weights = actions | std::views::keys;
         std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
@@ -204,6 +208,35 @@ private:
         const QQuickItem& onto = pile.Cards().empty() ? static_cast<const QQuickItem&>(pile) : *pile.Cards().back();
         Note(fmt::format("drag {} to pile {}", card.Name(), static_cast<int>(pile.Container())));
         Drag(card, PointOf(onto, IndexCorner), IndexCorner);
+    }
+
+    /// Plays a run of the moves that hints would show, as a player bent on the deal does, so that deals are won now
+    /// and then.
+    void PlayWell() {
+        if (!TableTakesInput())
+            return Wait(Frame);
+        auto& logic = Get<SolitaireLogic>();
+        const bool wasWon = logic.IsGameComplete();
+        const int moves = 1 + Roll(40);
+        Note(fmt::format("play {} moves as hints would", moves));
+        for (int move = 0; move < moves && TableTakesInput() && !logic.IsGameComplete(); ++move) {
+            const std::optional<hint::Move> best = logic.GetMove(0, std::nullopt);
+            if (!best)
+                return;
+            if (IsDeckContainer(best->Target)) {
+                Tap("stock");
+            } else {
+                Card& card = Get<TableView>().GetCard(best->ActionCard->CardType);
+                // A card that is still on its way may lie over it.
+                if (!IsPressable(card, IndexCorner))
+                    return;
+                Tap(card, IndexCorner);
+            }
+            const Seconds end = Clock::Instance().RealTime() + Patience;
+            while (!logic.AcceptsInput() && !logic.IsGameComplete() && Clock::Instance().RealTime() < end)
+                StepFrames();
+        }
+        m_Won += !wasWon && logic.IsGameComplete();
     }
 
     void LoseFocus() {
@@ -404,6 +437,7 @@ private:
     std::deque<std::string> m_Actions;
     bool m_ServerAway = false;
     int m_Done = 0;
+    int m_Won = 0;
     Seconds m_Played{0};
 };
 
