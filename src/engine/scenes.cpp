@@ -21,6 +21,7 @@ void Scenes::Register(std::string name, Installer installer) {
 
 std::vector<std::string> Scenes::Names() const {
     std::vector<std::string> names;
+    names.reserve(m_Installers.size());
     for (const auto& [name, installer] : m_Installers)
         names.push_back(name);
     return names;

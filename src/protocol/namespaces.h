@@ -4,7 +4,7 @@ namespace google::protobuf {
 class Any;
 class Descriptor;
 class Empty;
-class Message;
+class Message; // NOLINT(bugprone-forward-declaration-namespace): protobuf's own, which some users never name
 class Timestamp;
 } // namespace google::protobuf
 

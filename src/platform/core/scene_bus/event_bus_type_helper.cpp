@@ -6,6 +6,7 @@ namespace tavrin::pelk {
 
 std::vector<BusEventType> EventBusTypeHelper::GetAllEventTypes() const {
     std::vector<BusEventType> types;
+    types.reserve(m_EventTypesMap.size());
     for (const auto& [name, type] : m_EventTypesMap)
         types.push_back(type);
     return types;

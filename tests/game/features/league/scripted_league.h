@@ -18,7 +18,7 @@ inline proto::game::LeaderboardState SeasonAt(int position, int size = 20) {
     for (int place = 1; place <= size; ++place) {
         auto& participant = *season.add_participants();
         participant.set_position(place);
-        participant.set_score(100 * (size + 1 - place));
+        participant.set_score(std::int64_t{100} * (size + 1 - place));
         participant.set_name(place == position ? "Ada" : "Rival " + std::to_string(place));
     }
     return state;
