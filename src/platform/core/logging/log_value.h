@@ -85,6 +85,7 @@ private:
     template <class Map>
     static Value CaptureMap(const Map& map) {
         std::vector<std::pair<std::string, LogValue>> members;
+        members.reserve(std::size(map));
         for (const auto& [key, value] : map)
             members.emplace_back(LogValue(key).ToText(), value);
         return Structure({}, members).m_Value;
