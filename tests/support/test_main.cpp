@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look for these names.
 // The font library never frees its configuration, nor Qt's software renderer the textures of a closed window.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
@@ -23,6 +24,7 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

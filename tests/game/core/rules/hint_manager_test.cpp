@@ -11,6 +11,7 @@ using enum CardsContainer;
 // "H7>Place1:5", with no card for a plain recycle.
 std::string Describe(const std::vector<Move>& moves) {
     std::vector<std::string> texts;
+    texts.reserve(moves.size());
     for (const Move& move : moves)
         texts.push_back(fmt::format("{}>{}:{}", move.ActionCard ? ToString(move.ActionCard->CardType) : "",
                                     ToString(move.Target), move.Priority));

@@ -81,7 +81,7 @@ protected:
 
     Wire NextFrame() {
         PumpUntil([this] { return !Frames.empty(); });
-        const auto frame = proto::ParseFrom<Wire>(Frames.front());
+        auto frame = proto::ParseFrom<Wire>(Frames.front());
         Frames.pop_front();
         return frame;
     }
@@ -95,7 +95,7 @@ protected:
     }
 
     auto Listen(const std::string& label, const std::string& actionName) {
-        const auto listener = std::make_shared<NotificationDelegate<Profile>>(
+        auto listener = std::make_shared<NotificationDelegate<Profile>>(
             [this, label](const Profile& profile, auto&&...) { Heard.push_back(label + ":" + profile.name()); });
         Socket.Subscribe(listener, actionName);
         return listener;
