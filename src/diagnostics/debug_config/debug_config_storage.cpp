@@ -54,6 +54,7 @@ void DebugConfigStorage::Remove(const std::string& key) {
 void DebugConfigStorage::Apply() {
     if (!m_ChangedKeys.empty()) {
         std::vector<DebugConfigItem> changed;
+        changed.reserve(m_ChangedKeys.size());
         for (const auto& key : m_ChangedKeys)
             changed.push_back(m_Items.at(key));
         m_Native.Set(changed);

@@ -11,6 +11,7 @@
 #include "readers.h"
 
 #include <bitset>
+#include <ranges>
 
 namespace tavrin::cindra::fuzz {
 namespace {
@@ -84,8 +85,8 @@ void ReadSavedGame(std::string_view bytes) {
         trial.MakeMove(move);
         ExpectWholeDeck(trial);
     }
-    for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-        state.UndoMove(*move);
+    for (const auto& move : std::views::reverse(moves)) {
+        state.UndoMove(move);
         ExpectWholeDeck(state);
     }
     hint::HintManager::GetValidMoves(state, true);

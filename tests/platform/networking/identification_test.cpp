@@ -174,10 +174,10 @@ TEST_F(IdentificationTest, DeletionRepliesReplaceTheAccountUnlessRefused) {
 TEST_F(IdentificationTest, AuthenticationRepliesAddBindingsOrChangeTheUser) {
     LogIn();
     const auto authenticate = [this](const std::string& reply) {
-        const auto sending = Client->BuildRequest(HttpClientConstants::AuthenticateUrl)
-                                 .WithResponseType<AuthenticationResponse>()
-                                 .Build()
-                                 .SendAsync();
+        auto sending = Client->BuildRequest(HttpClientConstants::AuthenticateUrl)
+                           .WithResponseType<AuthenticationResponse>()
+                           .Build()
+                           .SendAsync();
         Server.Take("authenticate").Reply(proto::ParseJson<AuthenticationResponse>(reply));
         return sending;
     };

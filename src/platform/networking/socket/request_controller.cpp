@@ -48,6 +48,7 @@ void RequestController::HandleUnpackMessageException(const UnpackMessageExceptio
 void RequestController::Reset() {
     // Copied, as those who are woken may send or fail other requests.
     std::vector<std::string> ids;
+    ids.reserve(m_Requests.size());
     for (const auto& [id, waiter] : m_Requests)
         ids.push_back(id);
     for (const std::string& id : ids)

@@ -138,7 +138,7 @@ TEST_F(Hud, EachPromptButtonClosesItAndOnlyOneActs) {
             (prompts.*open)([&] { acted = true; });
             WaitFor(name);
             Screenshot(name);
-            Tap(name + "/" + button);
+            Tap(fmt::format("{}/{}", name, button));
             WaitUntilGone(name);
             EXPECT_EQ(acted, button == acting) << name << "/" << button;
         }
