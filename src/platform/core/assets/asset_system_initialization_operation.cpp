@@ -42,6 +42,7 @@ Task<> AssetSystemInitializationOperation::LoadCatalogs() {
     m_CatalogsToLoadCount = static_cast<int>(catalogs.size());
     m_Logger.Information("Starting load catalogs");
     std::vector<Task<>> loads;
+    loads.reserve(catalogs.size());
     for (const auto& location : catalogs)
         loads.push_back(LoadAssetCatalog(location));
     co_await WhenAll(loads);

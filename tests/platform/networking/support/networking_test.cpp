@@ -33,7 +33,7 @@ void NetworkingTest::MakeClient() {
 }
 
 std::string NetworkingTest::LogIn() {
-    const std::string token = TokenFor("ann");
+    std::string token = TokenFor("ann");
     const auto identification = Client->IdentifyAsync(0);
     Server.Take("identify").Reply(AccountReply(token));
     EXPECT_TRUE(Outcome(identification).IsSuccess);
