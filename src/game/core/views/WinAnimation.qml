@@ -14,7 +14,7 @@ Item {
     readonly property real radius: Math.min(width, model.area.height) * 0.5 - model.cardSize.height * 0.5 - Theme.space
     readonly property real presence: Math.min(phase(0.1, 0.5), 1 - phase(model.duration - 0.55, 0.5))
 
-    // From 0 to 1 over `length` seconds from `start`.
+    // From 0 to 1 over `length` seconds from `start`. The cards' wheel keeps its own copy of it.
     function phase(start, length) {
         return Math.max(0, Math.min(1, (time - start) / length))
     }
@@ -38,11 +38,19 @@ Item {
         width: root.radius * 4.4
         height: width
         path: "art/table/win_lines.svg"
+        // It shows only after a while, and a large picture would hold up the first frame.
+        asynchronous: true
         rotation: -root.hand * root.time * 9
         opacity: Math.min(root.phase(0.4, 0.8), root.presence)
     }
 
-    Item {
+    WinWheel {
+        objectName: "winWheel"
+        model: root.model
+        centre: root.centre
+        radius: root.radius
+        reachOnLeaving: root.height * 0.6
+
         Repeater {
             model: root.model.cards
 
@@ -50,7 +58,7 @@ Item {
         }
     }
 
-    Confetti { id: confetti; anchors.fill: parent; count: 120; duration: root.model.duration * 1000 }
+    Confetti { id: confetti; objectName: "winConfetti"; anchors.fill: parent; count: 120; duration: root.model.duration * 1000 }
 
     Column {
         x: root.centre.x - width / 2

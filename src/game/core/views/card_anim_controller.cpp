@@ -39,12 +39,13 @@ void CardAnimController::InitAnimation() {
     m_Time = 0;
     m_IqText = "0";
     m_Cards.clear();
+    m_Homes.clear();
     const auto suits = SuitsOfHomes();
     for (int value = KingValue; value >= AceValue; --value) {
         for (std::size_t home = 0; home < suits.size(); ++home) {
             const auto card = static_cast<CardType>(static_cast<int>(suits[home]) * CardsInSuit + value);
-            m_Cards.push_back(QVariantMap{{"face", GetCardSprite(ToQString(ToString(card)).toLower())},
-                                          {"home", m_Table.GetPile(hint::HomeContainers[home]).position()}});
+            m_Homes.push_back(m_Table.GetPile(hint::HomeContainers[home]).position());
+            m_Cards.push_back(QVariantMap{{"face", GetCardSprite(ToQString(ToString(card)).toLower())}});
         }
     }
 }

@@ -38,6 +38,12 @@ public:
     /// The first face of the current pack whose name holds `slotName`, such as "hk"; empty when none does.
     QUrl GetCardSprite(const QString& slotName) const;
 
+    qreal Time() const { return m_Time; }
+    bool IsLeftHanded() const { return m_IsLeftHanded; }
+    QSizeF CardSize() const { return m_CardSize; }
+    /// Where each of `cards` starts, in the same order.
+    const std::vector<QPointF>& Homes() const { return m_Homes; }
+
 signals:
     void OnDone();
     void timeChanged();
@@ -55,7 +61,8 @@ private:
     const ICurrentThemes& m_Themes;
     IVibration& m_Vibration;
     ISoundManager& m_Sound;
-    QVariantList m_Cards; ///< In the order in which they leave; each has a `face` and the `home` it starts from.
+    QVariantList m_Cards;         ///< In the order in which they leave; each has a `face`.
+    std::vector<QPointF> m_Homes; ///< The foundation that each card starts from.
     QSizeF m_CardSize;
     QRectF m_Area;
     bool m_IsLeftHanded = false;

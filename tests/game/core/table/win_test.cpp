@@ -2,6 +2,10 @@
 #include "game/core/table/statistic_controller.h"
 #include "game/core/table/table_rig.h"
 
+#include <QLineF>
+
+#include <algorithm>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -57,6 +61,52 @@ TEST_F(Winning, HintsWinInDrawThreeForTheLeftHand) {
     EXPECT_EQ(Rig->DealThree.MinMoves, 122);
     EXPECT_EQ(Rig->DealThree.BestScore, 1595);
     EXPECT_EQ(Rig->DealOne.GamesCount, 0);
+}
+
+// The children of an item that a repeater made, in the order of their index.
+std::vector<QQuickItem*> Repeated(QQuickItem& parent) {
+    std::vector<QQuickItem*> items;
+    for (QQuickItem* child : parent.childItems())
+        if (child->property("index").isValid())
+            items.push_back(child);
+    return items;
+}
+
+TEST_F(Winning, TheCardsLeaveTheirFoundationsForTheWheelAndTheConfettiFalls) {
+    Start();
+    Rig->Player.WinQuickly();
+    StepUntil([this] { return IsShown("winAnimation"); });
+    StepFrames();
+    QQuickItem& wheel = *Find("winWheel");
+    const auto cards = Repeated(wheel);
+    ASSERT_EQ(cards.size(), CardsInDeck);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->position(), Rig->Table.GetPile(hint::HomeContainers[i % 4]).position()) << i;
+
+    // Every card has joined the wheel, around its centre, and the first to join lies above the last.
+    Step(2.5s);
+    const QPointF centre = wheel.property("centre").toPointF();
+    const double radius = wheel.property("radius").toDouble();
+    for (const QQuickItem* card : cards) {
+        const QPointF middle = card->position() + QPointF(card->width(), card->height()) / 2;
+        EXPECT_NEAR(QLineF(centre, middle).length(), radius, 0.01);
+        EXPECT_TRUE(card->isVisible());
+    }
+    EXPECT_GT(cards.front()->z(), cards.back()->z());
+    QQuickItem& confetti = *Find("winConfetti");
+    const auto pieces = Repeated(confetti);
+    ASSERT_EQ(pieces.size(), 120);
+    const auto falling = std::ranges::count_if(pieces, [&](const QQuickItem* piece) {
+        return piece->isVisible() && piece->y() > 0 && piece->y() < confetti.height();
+    });
+    EXPECT_GT(falling, 10);
+
+    // The first cards have been flung out of the wheel and faded.
+    Step(2.4s);
+    EXPECT_FALSE(cards.front()->isVisible());
+    const QQuickItem& last = *cards.back();
+    EXPECT_TRUE(last.isVisible());
+    EXPECT_GT(QLineF(centre, last.position() + QPointF(last.width(), last.height()) / 2).length(), radius + 1);
 }
 
 TEST_F(Winning, AWonDealTakesNoMoreInputEvenAfterALossOfFocus) {

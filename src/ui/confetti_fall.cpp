@@ -1,0 +1,52 @@
+#include "ui/confetti_fall.h"
+
+#include <cmath>
+#include <utility>
+
+namespace tavrin::ui {
+namespace {
+
+// A fixed scatter from 0 to 1, so that every run of the game looks the same.
+double Scatter(int piece, int trait) {
+    return std::fmod(std::abs(std::sin(piece * 12.9898 + trait * 78.233) * 43758.5453), 1.0);
+}
+
+} // namespace
+
+// Pieces arrive one by one and time moves many times a frame: both wait for the next frame's polish.
+ConfettiFall::ConfettiFall(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &QQuickItem::childrenChanged, this, [this] {
+        m_HasNewChildren = true;
+        polish();
+    });
+    connect(this, &ConfettiFall::timeChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+}
+
+void ConfettiFall::FindPieces() {
+    m_Pieces.clear();
+    for (QQuickItem* child : childItems())
+        if (const QVariant index = child->property("index"); index.isValid())
+            m_Pieces.push_back({child, index.toInt()});
+}
+
+void ConfettiFall::updatePolish() {
+    if (std::exchange(m_HasNewChildren, false))
+        FindPieces();
+    for (const auto& [item, index] : m_Pieces) {
+        const double start = Scatter(index, 1) * 0.4;
+        const double span = 0.4 + Scatter(index, 2) * 0.2;
+        const double lane = Scatter(index, 3);
+        const double spin = Scatter(index, 4) * 2 - 1;
+        const double age = (m_Time - start) / span;
+
+        item->setVisible(age > 0 && age < 1);
+        item->setPosition(
+            {lane * width() + std::sin(age * 7 + index) * 22, age * (0.7 + 0.3 * age) * (height() + 32) - 16});
+        item->setHeight(2 + 12 * std::abs(std::cos(age * 12 + index)));
+        item->setRotation(index * 40 + spin * age * 540);
+    }
+}
+
+} // namespace tavrin::ui
