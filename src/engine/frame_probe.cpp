@@ -59,9 +59,16 @@ FrameProbe::~FrameProbe() {
 }
 
 bool FrameProbe::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) {
+        // Longer than a frame of the slowest animation: the window had nothing to draw.
+        constexpr auto still = std::chrono::milliseconds(100);
+        if (Watch::now() - m_LastFrame > still)
+            m_WorkBefore = ThreadTime();
+    }
+    if (type == QEvent::MouseButtonPress)
         Write("press");
-    else if (event->type() == QEvent::MouseButtonRelease)
+    else if (type == QEvent::MouseButtonRelease)
         Write("release");
     return false;
 }
@@ -78,6 +85,7 @@ void FrameProbe::FrameDone() {
     const std::string figures = fmt::format("{:.3f} {:.3f} {:.3f}", Milliseconds(work - m_WorkBefore),
                                             Milliseconds(work - m_WorkBeforeRendering), Milliseconds(render));
     m_WorkBefore = work;
+    m_LastFrame = Watch::now();
     Write("frame", figures.c_str());
 }
 

@@ -14,8 +14,9 @@ class Scenes;
 
 /// Writes a line for every frame, scene change and pointer press or release to the file that the variable
 /// CINDRA_FRAME_LOG names, for measuring the game from outside. Times are milliseconds of the system clock. A frame
-/// also tells how much processor time the main thread spent since the frame before, how much of that went into
-/// rendering and presenting it, and how long that took.
+/// also tells how much processor time the main thread spent on it, how much of that went into rendering and
+/// presenting it, and how long that took. A frame's work starts with the frame before, or, when the window has been
+/// still for a while, with the input that woke it: the clock's ticks and the timers of a still table are no frame's.
 class FrameProbe : public QObject {
 public:
     /// Nothing when the variable is unset.
@@ -32,6 +33,7 @@ private:
 
     std::FILE* m_File;
     Moment m_RenderStart;
+    Moment m_LastFrame;
     std::chrono::nanoseconds m_WorkBefore;
     std::chrono::nanoseconds m_WorkBeforeRendering{};
 };
