@@ -1,7 +1,6 @@
 #include "ui/confetti_fall.h"
 
 #include <cmath>
-#include <utility>
 
 namespace tavrin::ui {
 namespace {
@@ -13,28 +12,15 @@ double Scatter(int piece, int trait) {
 
 } // namespace
 
-// Pieces arrive one by one and time moves many times a frame: both wait for the next frame's polish.
-ConfettiFall::ConfettiFall(QQuickItem* parent) : QQuickItem(parent) {
-    connect(this, &QQuickItem::childrenChanged, this, [this] {
-        m_HasNewChildren = true;
-        polish();
-    });
+// Time moves many times a frame, and the pieces move in the next frame's polish.
+ConfettiFall::ConfettiFall(QQuickItem* parent) : Arranger(parent) {
     connect(this, &ConfettiFall::timeChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
 }
 
-void ConfettiFall::FindPieces() {
-    m_Pieces.clear();
-    for (QQuickItem* child : childItems())
-        if (const QVariant index = child->property("index"); index.isValid())
-            m_Pieces.push_back({child, index.toInt()});
-}
-
 void ConfettiFall::updatePolish() {
-    if (std::exchange(m_HasNewChildren, false))
-        FindPieces();
-    for (const auto& [item, index] : m_Pieces) {
+    for (const auto& [item, index] : Children()) {
         const double start = Scatter(index, 1) * 0.4;
         const double span = 0.4 + Scatter(index, 2) * 0.2;
         const double lane = Scatter(index, 3);

@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace tavrin::cindra {
 
-// Cards arrive one by one and time moves many times a frame: both wait for the next frame's polish.
-WinWheel::WinWheel(QQuickItem* parent) : QQuickItem(parent) {
-    connect(this, &QQuickItem::childrenChanged, this, [this] {
-        m_HasNewChildren = true;
-        polish();
-    });
+// Time moves many times a frame, and the cards move in the next frame's polish.
+WinWheel::WinWheel(QQuickItem* parent) : Arranger(parent) {
     connect(this, &WinWheel::modelChanged, this, &WinWheel::Follow);
     connect(this, &WinWheel::shapeChanged, this, &QQuickItem::polish);
 }
@@ -25,16 +20,7 @@ void WinWheel::Follow() {
     polish();
 }
 
-void WinWheel::FindCards() {
-    m_Cards.clear();
-    for (QQuickItem* child : childItems())
-        if (const QVariant index = child->property("index"); index.isValid())
-            m_Cards.push_back({child, index.toInt()});
-}
-
 void WinWheel::updatePolish() {
-    if (std::exchange(m_HasNewChildren, false))
-        FindCards();
     if (!m_Model)
         return;
 
@@ -47,7 +33,7 @@ void WinWheel::updatePolish() {
     // In degrees from the top. The wheel has made one turn by the time the last card joins it, and then slows down.
     const double turned = 560 * (1 - std::exp(-time / 1.7)) + 12 * time;
 
-    for (const auto& [item, index] : m_Cards) {
+    for (const auto& [item, index] : Children()) {
         if (index < 0 || index >= std::ssize(m_Model->Homes()))
             continue;
         const QPointF home = m_Model->Homes()[static_cast<std::size_t>(index)];

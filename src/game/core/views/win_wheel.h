@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QQuickItem>
-
-#include <vector>
+#include "ui/arranger.h"
 
 namespace tavrin::cindra {
 
 class CardAnimController;
 
 /// Moves the cards of the win animation, which are its children, in the order in which they leave: each waits on its
-/// foundation, swings into the wheel, turns with it, and is flung out of it. One pass a frame places all of them,
-/// where a dozen script bindings on each card would cost several milliseconds. A child's `index` is its place.
-class WinWheel : public QQuickItem {
+/// foundation, swings into the wheel, turns with it, and is flung out of it. A card's `index` is its place.
+class WinWheel : public ui::Arranger {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CardAnimController* model MEMBER m_Model NOTIFY modelChanged)
@@ -28,21 +25,13 @@ signals:
     void shapeChanged();
 
 private:
-    struct Seat {
-        QQuickItem* Item;
-        int Index;
-    };
-
     void Follow();
     void updatePolish() override;
-    void FindCards();
 
     CardAnimController* m_Model = nullptr;
     QPointF m_Centre;
     qreal m_Radius = 0;
     qreal m_ReachOnLeaving = 0;
-    std::vector<Seat> m_Cards;
-    bool m_HasNewChildren = false;
 };
 
 } // namespace tavrin::cindra
