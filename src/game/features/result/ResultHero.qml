@@ -1,7 +1,8 @@
 import QtQuick
 import Cindra.Ui
 
-// The headline under three stars in a burst of light. The stars shrink to the `room` there is, and go when it is short.
+// The headline under three stars. The stars shrink to the `room` there is, and go when it is short. The screen draws the
+// burst of light behind them, around `lightY`.
 Item {
     id: root
 
@@ -9,13 +10,11 @@ Item {
     readonly property real headlineHeight: 48
     readonly property real starSize: Math.max(0, Math.min(128, room - headlineHeight - Theme.spaceLarge))
     readonly property bool hasStars: starSize >= 40
+    readonly property real lightY: starSize * 0.7
 
     signal celebrate()
 
     height: headlineHeight + (hasStars ? starSize + Theme.spaceLarge : 0)
-    onCelebrate: rays.turn()
-
-    Rays { id: rays; x: (parent.width - width) / 2; y: root.starSize * 0.7 - height / 2; width: 560 }
     Repeater {
         model: root.hasStars ? [-1, 1, 0] : []
 

@@ -25,6 +25,7 @@ Reveal {
         target: root.model
 
         function onFiguresChanged() {
+            rays.turn()
             hero.celebrate()
             score.countUp()
             confetti.burst()
@@ -38,11 +39,20 @@ Reveal {
             GradientStop { position: 1; color: Theme.feltDeep }
         }
     }
+    // Behind the page rather than in it: a page that scrolls clips its content, and the light reaches the screen's edge.
+    Rays {
+        id: rays
+        x: safeArea.x + (safeArea.width - width) / 2
+        y: safeArea.y + page.y + page.endPadding + hero.y - page.contentY + hero.lightY - height / 2
+        width: 560
+    }
     InputBlocker {}
     BackHandler {}
 
     // The screen fills the display, and its content keeps clear of the cut-out.
     SafeArea {
+        id: safeArea
+
         ScrollArea {
             id: page
 
