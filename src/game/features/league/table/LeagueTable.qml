@@ -13,8 +13,10 @@ RoundedRect {
     /// The height of the card without its rows.
     readonly property real chrome: heading.height + offsetFromTop + Theme.spaceSmall
 
+    // The rows in view then lie as they do at the top of the list: the first one `offsetFromTop` below the edge, and none
+    // peeping in below the last one.
     function recentre() {
-        const middle = offsetFromTop + (league.centre - 0.5) * rowHeight
+        const middle = offsetFromTop / 2 + (league.centre - 0.5) * rowHeight
         list.contentY = Math.max(0, Math.min(middle - list.height / 2, list.contentHeight - list.height))
     }
 
