@@ -15,7 +15,8 @@ Item {
 
         signal clicked()
 
-        width: screen.width * 0.2
+        // A label longer than a fifth of the screen widens its button rather than shrinking out of reading.
+        width: Math.max(screen.width * 0.2, label.implicitWidth + 2 * Theme.spaceSmall)
         height: screen.height * 0.15
 
         Pressable {
@@ -26,11 +27,10 @@ Item {
 
             background: RoundedRect { radius: Theme.radiusSmall; color: Theme.primary }
             contentItem: BodyText {
+                id: label
                 text: button.text
                 color: Theme.chalk
                 font.pixelSize: button.parent.screen.width * 0.025
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 6
                 wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
