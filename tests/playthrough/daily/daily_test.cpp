@@ -168,6 +168,10 @@ TEST_F(DailyChallenges, AWonDayIsReplayedOnRequestAndAFailedOneStaysSelected) {
     OpenCalendar();
     EXPECT_EQ(StateOf(15), CellState::Active);
     Tap("calendar/day5");
+    // A won day keeps its crown under the highlight, and the day that loses the highlight has none to show.
+    EXPECT_EQ(StateOf(5), CellState::Active);
+    EXPECT_TRUE(IsShown("calendar/day5/crown"));
+    EXPECT_FALSE(IsShown("calendar/day15/crown"));
     Tap("calendar/play");
     WaitFor("confirmReplay");
     Screenshot("daily-replay");

@@ -120,6 +120,7 @@ Item {
                         DayCell {
                             required property DailyChallengeCalendarCell modelData
                             cell: modelData
+                            activeWon: root.model.selectedDayWon
                             width: days.cellWidth
                             height: Math.max(Theme.touchTarget, Math.floor(Math.min(width * 1.25, days.room / days.weeks)))
                         }

@@ -6,9 +6,12 @@ Pressable {
     id: root
 
     required property DailyChallengeCalendarCell cell
+    /// The highlighted day is won: its cell takes the highlight's look, and keeps its crown.
+    property bool activeWon
     readonly property bool active: cell.state === DailyChallengeCalendarCell.Active
     readonly property bool today: cell.state === DailyChallengeCalendarCell.Today
     readonly property bool won: cell.state === DailyChallengeCalendarCell.Completed
+    readonly property bool crowned: won || active && activeWon
     readonly property bool blank: cell.state === DailyChallengeCalendarCell.Hidden
     readonly property bool begun: !blank && cell.state !== DailyChallengeCalendarCell.Inactive
 
@@ -34,14 +37,14 @@ Pressable {
             id: crown
             objectName: "crown"
             anchors { centerIn: parent; verticalCenterOffset: -8 }
-            width: root.won ? 26 : 0
-            visible: root.won
+            width: root.crowned ? 26 : 0
+            visible: root.crowned
         }
         BodyText {
-            anchors { centerIn: parent; verticalCenterOffset: root.won ? 11 : 0 }
+            anchors { centerIn: parent; verticalCenterOffset: root.crowned ? 11 : 0 }
             text: root.text
             color: root.active ? Theme.chalk : root.won ? Theme.goldInk : root.today ? Theme.primary : Theme.ink
-            font.pixelSize: root.won ? Theme.captionSize : Theme.bodySize
+            font.pixelSize: root.crowned ? Theme.captionSize : Theme.bodySize
             font.weight: root.begun ? Font.Black : Font.Normal
         }
     }
