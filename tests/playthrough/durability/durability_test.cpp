@@ -6,10 +6,16 @@
 #include "game/core/views/table_view.h"
 #include "playthrough/support/game_server.h"
 
+#include <linux/capability.h>
+
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace tavrin::cindra {
 namespace {
@@ -80,7 +86,8 @@ enum class Damage { Truncated, Noise };
 struct DamagedFile {
     const char* Path; ///< under the home folder
     Damage Kind;
-    const char* Logged; ///< part of the error, or null where the reader cannot tell
+    const char* Logged;          ///< part of the error, or null where the reader cannot tell
+    const char* Whole = nullptr; ///< what the game writes there, for a file that the play does not make
 };
 
 void PrintTo(const DamagedFile& file, std::ostream* out) {
@@ -92,6 +99,8 @@ class DamagedFiles : public StoredFiles, public testing::WithParamInterface<Dama
 TEST_P(DamagedFiles, GiveAPlayableGameAndSpoilNoOtherFile) {
     PlayAndSave();
     const fs::path file = Home() / GetParam().Path;
+    if (GetParam().Whole)
+        tavrin::ReplaceFile(file, GetParam().Whole);
     auto content = tavrin::ReadFile(file).value();
     if (GetParam().Kind == Damage::Truncated) {
         content.resize(content.size() / 2);
@@ -139,8 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // Cut between two levels, the map is a shorter one.
                     DamagedFile{"data/Levels.bin", Cut, nullptr},
                     DamagedFile{"data/LevelsHard.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
+                    DamagedFile{"data/LevelsSimple.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
+                    DamagedFile{"data/LevelsMiddle.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
+                    DamagedFile{"data/help-desk-conversation.json", Cut, "Can't read the help-desk conversation",
+                                R"([{"Body": "Where is my streak?", "FromPlayer": true}])"},
+                    DamagedFile{"data/help-desk-conversation.json", Noise, "Can't read the help-desk conversation",
+                                R"([{"Body": "Where is my streak?", "FromPlayer": true}])"},
                     DamagedFile{"state/device-seed", Cut, "The device seed"},
+                    DamagedFile{"state/device-seed", Noise, "The device seed"},
+                    DamagedFile{"state/push-token", Cut, "The push token"},
                     DamagedFile{"state/push-token", Noise, "The push token"},
+                    // A grant is its file's being there.
+                    DamagedFile{"state/permissions/android.permission.POST_NOTIFICATIONS", Noise, nullptr, "granted\n"},
                     DamagedFile{"state/remote-config.json", Cut, "The remote configuration is not a JSON object"},
                     DamagedFile{"state/remote-config.json", Noise, "The remote configuration is not a JSON object"},
                     DamagedFile{"state/key_store/credentials.key", Cut, "The key store was damaged"},
@@ -149,24 +168,45 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"state/local_server/server.json", Noise, nullptr},
                     // Nothing reads a journal back.
                     DamagedFile{"state/journals/analytics.jsonl", Cut, nullptr},
+                    DamagedFile{"state/journals/ads.jsonl", Noise, nullptr},
                     DamagedFile{"config/debug-config.json", Cut, "debug-config.json is not a JSON object"},
                     DamagedFile{"config/debug-config.json", Noise, "debug-config.json is not a JSON object"}));
 
-/// The data and state folders on file systems of their own, which root may mount: a small disk of their own, or the
-/// folders themselves made read-only. A machine where the test cannot mount fails it.
+/// The data and state folders made full or read-only. Where it may mount, the test puts each folder on a small disk of
+/// its own, or binds it read-only. Elsewhere a file-size limit of nothing makes every disk full, and withdrawing the
+/// write permission (and from root the capabilities that override it) makes the folders read-only.
 class OwnDisks : public StoredFiles {
 public:
+    void SetUp() override {
+        StoredFiles::SetUp();
+        const auto probe = Home() / "probe";
+        fs::create_directories(probe);
+        m_CanMount = mount("tmpfs", probe.c_str(), "tmpfs", 0, "size=4k") == 0;
+        if (m_CanMount)
+            umount2(probe.c_str(), MNT_DETACH);
+        fs::remove(probe);
+    }
+
     void TearDown() override {
         if (Scenes::Exists())
             Close();
         for (const auto& folder : std::views::reverse(m_Mounts))
             umount2(folder.c_str(), MNT_DETACH);
+        SetFileSizeLimit(RLIM_INFINITY);
+        SetPermissionsBinding(false);
+        for (const auto& folder : Folders())
+            SetWritable(folder, true);
     }
 
     std::vector<fs::path> Folders() const { return {Paths().Data, Paths().State}; }
 
+    /// What the failing writes log.
+    const char* FullDiskError() const { return m_CanMount ? "No space left on device" : "File too large"; }
+
     /// Moves each folder, with what it holds, onto a small disk.
     void MoveToSmallDisks() {
+        if (!m_CanMount)
+            return;
         for (const auto& folder : Folders()) {
             const auto aside = fs::path(folder) += ".before";
             fs::create_directories(folder);
@@ -179,6 +219,10 @@ public:
 
     /// Writes to each folder until its disk is full.
     void FillDisks() {
+        if (!m_CanMount) {
+            SetFileSizeLimit(0);
+            return;
+        }
         for (const auto& folder : Folders()) {
             std::ofstream filler(folder / "filler", std::ios::binary);
             const std::string block(4096, 'x');
@@ -191,15 +235,24 @@ public:
     }
 
     void EmptyDisks() {
+        SetFileSizeLimit(RLIM_INFINITY);
         for (const auto& folder : Folders())
             fs::remove(folder / "filler");
     }
 
     void MakeReadOnly() {
         for (const auto& folder : Folders()) {
-            Mount(folder, folder, nullptr, MS_BIND, nullptr);
-            m_Mounts.push_back(folder);
-            Mount({}, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+            if (m_CanMount) {
+                Mount(folder, folder, nullptr, MS_BIND, nullptr);
+                m_Mounts.push_back(folder);
+                Mount({}, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+                continue;
+            }
+            SetWritable(folder, false);
+        }
+        if (!m_CanMount) {
+            SetPermissionsBinding(true);
+            Server.Restart(); // on threads that are kept from writing too
         }
     }
 
@@ -222,12 +275,49 @@ private:
     void Mount(const fs::path& source, const fs::path& target, const char* type, unsigned long flags,
                const char* options) {
         if (mount(source.empty() ? nullptr : source.c_str(), target.c_str(), type, flags, options) != 0)
-            throw std::runtime_error(fmt::format("Cannot mount {} ({}); the test needs root, or CAP_SYS_ADMIN",
-                                                 target.string(), std::strerror(errno)));
+            throw std::runtime_error(fmt::format("Cannot mount {}: {}", target.string(), std::strerror(errno)));
         if (type)
             m_Mounts.push_back(target);
     }
 
+    /// Beyond the limit a write fails with EFBIG, rather than ending the process.
+    static void SetFileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    /// Root overrides permissions by its capabilities, which hold for a thread and those that it starts later, such
+    /// as the writer of the next engine.
+    static void SetPermissionsBinding(bool binding) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, 2> capabilities{};
+        syscall(SYS_capget, &header, capabilities.data());
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            auto& set = capabilities.at(capability / 32);
+            const auto bit = 1u << (capability % 32);
+            set.effective = binding ? set.effective & ~bit : set.effective | (set.permitted & bit);
+        }
+        syscall(SYS_capset, &header, capabilities.data());
+    }
+
+    /// The folder and all in it, for their owner.
+    static void SetWritable(const fs::path& folder, bool writable) {
+        using enum fs::perms;
+        const auto mode = [&](const fs::path& path) {
+            const bool isFolder = fs::is_directory(path);
+            return writable ? (isFolder ? owner_all : owner_read | owner_write)
+                            : (isFolder ? owner_read | owner_exec : owner_read);
+        };
+        std::error_code ignored;
+        fs::permissions(folder, mode(folder), ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
+            fs::permissions(entry.path(), mode(entry.path()), ignored);
+    }
+
+    bool m_CanMount = false;
     std::vector<fs::path> m_Mounts;
 };
 
@@ -238,7 +328,7 @@ TEST_F(OwnDisks, AFullDiskKeepsEveryFileWholeAndTheGamePlaysOn) {
     FillDisks();
 
     PlayOn();
-    EXPECT_GT(Console.Count("No space left on device"), 0);
+    EXPECT_GT(Console.Count(FullDiskError()), 0);
     EmptyDisks();
     EXPECT_THAT(Damaged(), testing::IsEmpty());
 
@@ -253,7 +343,7 @@ TEST_F(OwnDisks, AReadOnlyDiskChangesNoFileAndTheGamePlaysOn) {
     MakeReadOnly();
 
     PlayOn();
-    EXPECT_GT(Console.Count("is not writable"), 0);
+    EXPECT_GT(Console.Count("Cannot write"), 0);
     EXPECT_GT(Console.Count("Cannot append"), 0);
     EXPECT_EQ(Contents(), before);
 }
