@@ -91,6 +91,11 @@ std::string JournalProblem(const std::string& text) {
 } // namespace
 
 std::string ProblemWith(const fs::path& file) {
+    // The records read dates, and the readers log, by the engine's clock.
+    std::optional<Clock> clock;
+    if (!Clock::Exists())
+        clock.emplace(Clock::Mode::Running);
+
     std::string content;
     try {
         content = ReadFile(file).value_or("");
@@ -125,11 +130,6 @@ std::string ProblemWith(const fs::path& file) {
 }
 
 std::vector<std::string> DamagedFiles(const fs::path& folder) {
-    // The records read dates, and the readers log, by the engine's clock.
-    std::optional<Clock> clock;
-    if (!Clock::Exists())
-        clock.emplace(Clock::Mode::Running);
-
     std::vector<std::string> damaged;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() == ".damaged")

@@ -88,6 +88,7 @@ struct DamagedFile {
     Damage Kind;
     const char* Logged;          ///< part of the error, or null where the reader cannot tell
     const char* Whole = nullptr; ///< what the game writes there, for a file that the play does not make
+    bool Told = true;            ///< whether the damage shows to the check of stored files
 };
 
 void PrintTo(const DamagedFile& file, std::ostream* out) {
@@ -110,6 +111,7 @@ TEST_P(DamagedFiles, GiveAPlayableGameAndSpoilNoOtherFile) {
             byte = static_cast<char>(noise());
     }
     tavrin::ReplaceFile(file, content);
+    EXPECT_EQ(test::ProblemWith(file).empty(), !GetParam().Told);
     Server.Restart();
 
     ReachTheTableAndMove();
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"data/GlobalDeck.bin", Cut, "not a valid tavrin.cindra.protocol.DeckSet"},
                     DamagedFile{"data/WinnableDecks.bin", Noise, "not a valid tavrin.cindra.protocol.DeckSet"},
                     // Cut between two levels, the map is a shorter one.
-                    DamagedFile{"data/Levels.bin", Cut, nullptr},
+                    DamagedFile{"data/Levels.bin", Cut, nullptr, nullptr, false},
                     DamagedFile{"data/LevelsHard.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
                     DamagedFile{"data/LevelsSimple.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
                     DamagedFile{"data/LevelsMiddle.bin", Noise, "not a valid tavrin.cindra.protocol.PlayerLevels"},
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"state/remote-config.json", Cut, "The remote configuration is not a JSON object"},
                     DamagedFile{"state/remote-config.json", Noise, "The remote configuration is not a JSON object"},
                     DamagedFile{"state/key_store/credentials.key", Cut, "The key store was damaged"},
-                    DamagedFile{"state/key_store/credentials.key", Noise, "does not decrypt"},
+                    // A key is any 32 bytes.
+                    DamagedFile{"state/key_store/credentials.key", Noise, "does not decrypt", nullptr, false},
                     // The server reports on a console of its own.
                     DamagedFile{"state/local_server/server.json", Noise, nullptr},
                     // Nothing reads a journal back.
