@@ -11,8 +11,10 @@
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSurfaceFormat>
 
 #include <algorithm>
 #include <functional>
@@ -117,6 +119,15 @@ void Stage::MakeWindow() {
     m_Window->setMinimumSize(display.Size().toSize() / 2);
     m_Window->resize(device.Width / 2, device.Height / 2);
     m_Window->installEventFilter(this);
+    // Flat pictures need no depth buffer, and no clip here is turned, which would take the stencil. Without either, the
+    // software rasterizer has no buffer to clear each frame and fills plain pictures by a faster path.
+    QSurfaceFormat format = m_Window->format();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    m_Window->setFormat(format);
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    m_Window->setGraphicsConfiguration(graphics);
 
     QQuickItem* content = m_Window->contentItem();
     m_Layers.push_back(NewItem(content));
