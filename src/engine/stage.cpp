@@ -37,6 +37,7 @@ Stage::Stage() = default;
 
 Stage::~Stage() {
     m_DeviceFrame.reset();
+    m_Scenery.reset();
     m_Window.reset();
     qDeleteAll(m_Components);
 }
@@ -103,7 +104,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     if (key.isAutoRepeat())
         return isBack;
     if (isBack && !isPress)
-        BackHandler::PressTopmost(*m_Screen);
+        BackHandler::PressTopmost(*m_Window->contentItem());
     if (!isBack && isPress)
         emit OnKeyPressed(key.key());
     return isBack;
@@ -130,7 +131,13 @@ void Stage::MakeWindow() {
     m_Window->setGraphicsConfiguration(graphics);
 
     QQuickItem* content = m_Window->contentItem();
-    m_Layers.push_back(NewItem(content));
+    m_Scenery = Create("Cindra.Engine/Scenery", {{"parent", QVariant::fromValue(content)}});
+    auto& scenery = *qobject_cast<QQuickItem*>(m_Scenery.get());
+    m_Layers.push_back(NewItem(&scenery));
+    // The table has a screen of its own, in the scenery, that lies and clips where the screen of the other layers does.
+    m_TableScreen = NewItem(&scenery, display.Size());
+    m_TableScreen->setClip(true);
+    m_Layers.push_back(NewItem(m_TableScreen, display.Size()));
     m_Screen = NewItem(content, display.Size());
     m_Screen->setClip(true);
     while (m_Layers.size() <= static_cast<std::size_t>(Layer::Debug))
@@ -154,8 +161,10 @@ void Stage::FitToWindow() {
         return;
 
     const QSizeF margins = (window - display.Size() * scale) / 2;
-    m_Screen->setScale(scale);
-    m_Screen->setPosition({std::round(margins.width()), std::round(margins.height())});
+    for (QQuickItem* screen : {m_TableScreen, m_Screen}) {
+        screen->setScale(scale);
+        screen->setPosition({std::round(margins.width()), std::round(margins.height())});
+    }
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);

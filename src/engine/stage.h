@@ -46,6 +46,8 @@ private:
     std::unique_ptr<QQmlEngine> m_Qml;
     std::unique_ptr<QQuickWindow> m_Window;
     std::unique_ptr<QObject> m_DeviceFrame;
+    std::unique_ptr<QObject> m_Scenery;
+    QQuickItem* m_TableScreen = nullptr;
     QQuickItem* m_Screen = nullptr;
     std::vector<QQuickItem*> m_Layers;
     QHash<QString, QQmlComponent*> m_Components;
