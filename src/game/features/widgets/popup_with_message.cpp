@@ -79,6 +79,7 @@ PopupWithMessage& PopupWithMessage::SetDismissHandler(Action action) {
 void PopupWithMessage::Show() {
     if (m_IsClosed)
         return;
+    m_Releasing.Stop();
     if (!m_View)
         m_View = View(m_Layer, m_ViewType, this);
     m_View.Raise();
@@ -91,6 +92,7 @@ void PopupWithMessage::Show() {
 void PopupWithMessage::Hide() {
     if (!std::exchange(m_IsShown, false))
         return;
+    m_Releasing = ReleaseWhenFaded();
     emit shownChanged();
     emit OnHidden();
 }
@@ -112,6 +114,11 @@ void PopupWithMessage::Dismiss() {
         handler();
     else
         Close();
+}
+
+Task<> PopupWithMessage::ReleaseWhenFaded() {
+    co_await RealDelay(FadeTime);
+    m_View.Close();
 }
 
 Task<> PopupWithMessage::DestroyWhenFaded() {

@@ -14,7 +14,8 @@ namespace tavrin::cindra {
 ///     auto& popup = PopupContainer::Open(*this, "Cindra.Daily/ConfirmReplay");
 ///     popup.SetText(question).AddFirstButtonClickHandler([&] { Replay(); popup.Close(); });
 ///
-/// A popup that is used again is a member instead, and is shown and hidden but never closed.
+/// A popup that is used again is a member instead, and is shown and hidden but never closed. Its looks are taken away
+/// once it has faded out after `Hide`, and made again by the next `Show`.
 class PopupWithMessage : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +30,7 @@ class PopupWithMessage : public QObject {
 public:
     using Action = PopupButton::Action;
 
-    /// `viewType` names the template as "Module/File". It is created by the first `Show`.
+    /// `viewType` names the template as "Module/File". It is created by a `Show` that finds none.
     explicit PopupWithMessage(std::string viewType, Layer layer = Layer::Popups);
 
     PopupWithMessage& SetText(std::string_view text);
@@ -76,6 +77,7 @@ private:
     PopupButton* First() { return &FirstButton; }
     PopupButton* Second() { return &SecondButton; }
     PopupButton* Trey() { return &TreyButton; }
+    Task<> ReleaseWhenFaded();
     Task<> DestroyWhenFaded();
 
     std::string m_ViewType;
@@ -84,6 +86,7 @@ private:
     Action m_DismissHandler;
     bool m_IsShown = false;
     bool m_IsClosed = false;
+    Task<> m_Releasing;
     View m_View;
 };
 

@@ -88,6 +88,31 @@ TEST_F(Popups, OnlyTheTopPopupGetsInputAndAHiddenOneComesBackOnTop) {
     EXPECT_EQ(table.property("taps"), 1);
 }
 
+TEST_F(Popups, AHiddenPopupLetsGoOfItsLooksOnceFadedAndMakesThemAgain) {
+    PopupWithMessage popup("Cindra.Widgets/UpdateOffer");
+    popup.SetText("Still here");
+    popup.Show();
+    Advance(0.3s);
+    const QPointer first = Find("updateOffer");
+    ASSERT_TRUE(first);
+
+    // Shown again before it has faded, it keeps what it had.
+    popup.Hide();
+    Advance(0.05s);
+    popup.Show();
+    Advance(0.3s);
+    EXPECT_EQ(Find("updateOffer"), first);
+
+    popup.Hide();
+    Advance(0.3s);
+    EXPECT_FALSE(first);
+
+    popup.Show();
+    Advance(0.3s);
+    EXPECT_TRUE(Find("updateOffer"));
+    EXPECT_EQ(TextOf("message"), "Still here");
+}
+
 TEST_F(Popups, UpdateHandlersAddUpAndOnlyLaterClosesIt) {
     std::string ran;
     auto& popup = PopupContainer::Open<UpdatePopup>(m_Owner);
