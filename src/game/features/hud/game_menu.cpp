@@ -9,7 +9,8 @@ namespace tavrin::cindra {
 GameMenu::GameMenu(SolitaireLogic& logic, GameTimeController& timer, MenuController& menus)
     : m_Logic(logic), m_Timer(timer), m_Menus(menus) {
     m_Panel.Attach("Cindra.Hud/GameMenuPopup", this,
-                   {{"logic", QVariant::fromValue(&logic)}, {"menus", QVariant::fromValue(&menus)}});
+                   {{"logic", QVariant::fromValue(&logic)}, {"menus", QVariant::fromValue(&menus)}},
+                   MenuPanel::WhileHidden::Kept);
     connect(&logic, &SolitaireLogic::deal, &m_Panel, &MenuPanel::Hide);
     connect(&logic, &ICardGameCore::OnGameFinish, &m_Panel, &MenuPanel::Hide);
     connect(&logic, &ICardGameCore::OnShuffle, this, &GameMenu::Resume);

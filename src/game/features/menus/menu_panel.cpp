@@ -1,11 +1,20 @@
 #include "game/features/menus/menu_panel.h"
 
-namespace tavrin::cindra {
+#include "engine/clock.h"
 
-void MenuPanel::Attach(std::string viewType, QObject* model, QVariantMap properties) {
+namespace tavrin::cindra {
+namespace {
+
+/// A little longer than the page's closing motion.
+constexpr auto FadeTime = 150ms;
+
+} // namespace
+
+void MenuPanel::Attach(std::string viewType, QObject* model, QVariantMap properties, WhileHidden whileHidden) {
     m_ViewType = std::move(viewType);
     m_Model = model;
     m_Properties = std::move(properties);
+    m_WhileHidden = whileHidden;
     m_Properties["panel"] = QVariant::fromValue(this);
     connect(model, &QObject::destroyed, this, [this] {
         const View goesAtOnce = std::move(m_View);
@@ -16,6 +25,7 @@ void MenuPanel::Attach(std::string viewType, QObject* model, QVariantMap propert
 
 void MenuPanel::Show() {
     emit OnShow();
+    m_Releasing.Stop();
     if (m_View)
         m_View.Raise();
     else if (IsAttached())
@@ -26,7 +36,14 @@ void MenuPanel::Show() {
 
 void MenuPanel::Hide() {
     m_IsShown = false;
+    if (m_View && m_WhileHidden == WhileHidden::Released)
+        m_Releasing = ReleaseWhenFaded();
     emit changed();
+}
+
+Task<> MenuPanel::ReleaseWhenFaded() {
+    co_await RealDelay(FadeTime);
+    m_View.Close();
 }
 
 void MenuPanel::SetLeftHand(bool leftHand) {

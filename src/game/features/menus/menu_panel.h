@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/task.h"
 #include "engine/view.h"
 
 #include <QQmlEngine>
 
 namespace tavrin::cindra {
 
-/// One screen of the menus. It is created when it is first shown, and then comes and goes by its own animation.
+/// One screen of the menus. It is created when it is shown, and taken away once it has faded out, unless it keeps its
+/// looks while hidden: then it is created when first shown, and comes and goes by its own animation.
 class MenuPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,9 +18,15 @@ class MenuPanel : public QObject {
     Q_PROPERTY(bool leftHand MEMBER m_LeftHand NOTIFY changed)
 
 public:
+    enum class WhileHidden {
+        Released, ///< What the panel shows goes with it, the pictures and their textures too.
+        Kept,     ///< For a panel that is opened often, whose making would cost each opening a long frame.
+    };
+
     /// Gives the panel its looks, which last as long as `model`. The root of `viewType` declares `model`, `properties`
     /// and `required property MenuPanel panel`, and binds `shown: panel.shown`.
-    void Attach(std::string viewType, QObject* model, QVariantMap properties = {});
+    void Attach(std::string viewType, QObject* model, QVariantMap properties = {},
+                WhileHidden whileHidden = WhileHidden::Released);
 
     bool IsAttached() const { return !m_ViewType.empty(); }
     bool IsShown() const { return m_IsShown; }
@@ -34,11 +42,15 @@ signals:
     void OnShow();
 
 private:
+    Task<> ReleaseWhenFaded();
+
     std::string m_ViewType;
     QObject* m_Model = nullptr;
     QVariantMap m_Properties;
+    WhileHidden m_WhileHidden = WhileHidden::Released;
     bool m_IsShown = false;
     bool m_LeftHand = false;
+    Task<> m_Releasing;
     View m_View;
 };
 

@@ -14,7 +14,8 @@ namespace tavrin::cindra {
 SettingsController::SettingsController(OptionsGameData& options, MenuController& menus, SoundManager& sound,
                                        IVibration& vibration)
     : m_Options(options), m_Sound(sound), m_Vibration(vibration) {
-    menus.MainMenu.Attach("Cindra.Menus/SettingsPage", this, {{"menus", QVariant::fromValue(&menus)}});
+    menus.MainMenu.Attach("Cindra.Menus/SettingsPage", this, {{"menus", QVariant::fromValue(&menus)}},
+                          MenuPanel::WhileHidden::Kept);
     // Other screens write options too.
     connect(&menus.MainMenu, &MenuPanel::OnShow, this, &SettingsController::changed);
 }

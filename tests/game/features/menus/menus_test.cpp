@@ -7,6 +7,9 @@
 #include "game/features/sound/sound_manager.h"
 #include "support/engine_test.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -157,6 +160,25 @@ TEST_F(Menus, TheBackKeyClosesOnePanelAtATime) {
     PressBack();
     WaitUntilGone("settingsPage");
     EXPECT_THAT(Events, ElementsAre("settings hidden", "hidden"));
+}
+
+TEST_F(Menus, AClosedPageLetsGoOfItsLooksUnlessItIsOpenedOften) {
+    OpenSettings();
+    const QPointer settings = Find("settingsPage");
+    Tap("howToPlay");
+    WaitFor("howToPlayPage");
+    const QPointer howToPlay = Find("howToPlayPage");
+    PressBack();
+    WaitUntilGone("howToPlayPage");
+    Step(0.3s);
+    EXPECT_FALSE(howToPlay);
+
+    Menu.HideMainMenu();
+    Step(0.3s);
+    EXPECT_TRUE(settings);
+    Menu.ShowMainMenu();
+    WaitFor("settingsPage");
+    EXPECT_EQ(Find("settingsPage"), settings);
 }
 
 TEST_F(Menus, ARowCanAskTheHelpDeskToDeleteTheAccount) {
