@@ -143,8 +143,10 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     ReturnNextWeek();
     WaitFor("leagueChange");
     EXPECT_EQ(TextOf("leagueChange/leagueName"), "Novice");
-    EXPECT_TRUE(ShowsText("you are new entering"));
-    EXPECT_TRUE(ShowsText("LAEGUE"));
+    EXPECT_EQ(Find("leagueChange/enteredLeague")->property("source").toUrl().fileName(), "novice.svg");
+    EXPECT_EQ(Find("leagueChange/playedLeague")->property("source").toUrl().fileName(), "intern.svg");
+    EXPECT_TRUE(ShowsText("you are now entering"));
+    EXPECT_FALSE(ShowsText("LAEGUE"));
     Screenshot("season-promoted");
     WaitUntilGone("streakBar");
     Press("leagueChange/first");

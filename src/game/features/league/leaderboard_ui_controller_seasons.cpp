@@ -60,11 +60,11 @@ PopupWithMessage& LeaderboardUIController::ShowSameLeagueResult(const proto::gam
 
 PopupWithMessage& LeaderboardUIController::ShowLeagueChange(const LeaderboardState& state) {
     const auto& result = state.previous_season_result();
-    auto& popup =
-        PopupContainer::Open<LeaderboardUpdateLeaguePopUp>(*this, fmt::format(Text::YellowText, result.position()));
-    // The badge stands beside the finishing position, so it is that of the league that was played.
-    popup.LeagueWindow->SetLeagueImages(m_LeagueFlags.GetSpriteById(result.league().code()));
-    popup.LeagueWindow->SetLeagueName(state.current_season().league().name());
+    auto& popup = PopupContainer::Open<LeaderboardUpdateLeaguePopUp>(
+        *this, fmt::format(Text::YellowText, result.position()), m_LeagueFlags.GetSpriteById(result.league().code()));
+    const auto& entered = state.current_season().league();
+    popup.LeagueWindow->SetLeagueImages(m_LeagueFlags.GetSpriteById(entered.code()));
+    popup.LeagueWindow->SetLeagueName(entered.name());
     return popup.SetText(fmt::format(Text::WeekResultLeagueUpA, result.games_finished()))
         .SetSecondText(fmt::format(Text::WeekResultLeagueUpB, result.score()));
 }

@@ -26,7 +26,7 @@ PopupFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.space
 
-        Picture { width: 88; height: 88; source: root.model.league.leagueImage }
+        Picture { objectName: "playedLeague"; width: 88; height: 88; source: root.model.playedLeagueImage }
         MarkedText {
             objectName: "figure"
             anchors.verticalCenter: parent.verticalCenter
@@ -38,13 +38,28 @@ PopupFrame {
     Panel {
         color: Theme.feltDeep
 
-        LeagueTitle {
+        Row {
+            id: entered
+
+            readonly property real badge: 64
+
             anchors.horizontalCenter: parent.horizontalCenter
-            name: root.model.league.leagueName
-            room: parent.width
-            size: Theme.headlineSize
-            color: "#FFFF45"
-            word: "LAEGUE"
+            spacing: Theme.spaceSmall
+
+            Picture {
+                objectName: "enteredLeague"
+                anchors.verticalCenter: parent.verticalCenter
+                width: entered.badge
+                height: entered.badge
+                source: root.model.league.leagueImage
+            }
+            LeagueTitle {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.model.league.leagueName
+                room: entered.parent.width - entered.badge - entered.spacing
+                size: Theme.headlineSize
+                color: "#FFFF45"
+            }
         }
     }
     Confetti { id: confetti; parent: root; anchors.fill: parent }

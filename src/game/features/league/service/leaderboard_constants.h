@@ -41,7 +41,7 @@ inline constexpr char WeekendResultsButtonDefault[] = "Let's do this!";
 inline constexpr char WeekResultLeagueUpA[] =
     "You have played <color=yellow>{0}</color> games\nlast season and finished it at";
 inline constexpr char WeekResultLeagueUpB[] =
-    "And, with your\n<color=yellow>Best Score - {0}</color>\nyou are new entering";
+    "And, with your\n<color=yellow>Best Score - {0}</color>\nyou are now entering";
 inline constexpr char YellowText[] = "<color=yellow>{0}</color>";
 } // namespace Text
 

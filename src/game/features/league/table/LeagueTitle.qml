@@ -1,7 +1,7 @@
 import QtQuick
 import Cindra.Ui
 
-// A league's name, which comes from the server, over the word "LEAGUE" or the popup's own. For a dark ground.
+// A league's name, which comes from the server, over the word "LEAGUE". For a dark ground.
 Column {
     id: root
 
@@ -9,7 +9,6 @@ Column {
     property real room
     property int size: Theme.titleSize
     property color color: Theme.chalk
-    property string word: qsTr("LEAGUE")
 
     TitleText {
         objectName: "leagueName"
@@ -24,7 +23,7 @@ Column {
     }
     CaptionText {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: root.word
+        text: qsTr("LEAGUE")
         color: Theme.chalkSoft
         font.letterSpacing: 1.5
     }
