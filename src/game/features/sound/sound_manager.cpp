@@ -29,9 +29,13 @@ void SoundManager::StopAllSounds() {
 }
 
 void SoundManager::PlaySound(int number) {
-    const auto& file = m_Clips.at(static_cast<std::size_t>(number));
+    // Callers play from slots, which must not throw.
+    if (number < 0 || number >= ClipCount) {
+        qWarning("There is no clip number %d", number);
+        return;
+    }
     if (!m_IsMuted)
-        Audio::Instance().PlaySound(file);
+        Audio::Instance().PlaySound(m_Clips[static_cast<std::size_t>(number)]);
 }
 
 void SoundManager::StopMainMusic() {

@@ -22,7 +22,7 @@ public:
     void Awake() override;
 
     void StopAllSounds() override;
-    /// Raises `std::out_of_range` for a number that names no clip.
+    /// A number that names no clip is logged and plays nothing.
     void PlaySound(int number) override;
     void StopMainMusic() override;
     void PlayMainMusic() override;

@@ -208,7 +208,11 @@ TEST_F(Menus, SoundAndMusicFollowTheirSwitchesAtOnce) {
     Switches.SetSounds(false);
     Sound.PlaySound(clip::InvalidMove);
     EXPECT_THAT(Heard, ElementsAre("7.wav", "10.wav"));
-    EXPECT_THROW(Sound.PlaySound(SoundManager::ClipCount), std::out_of_range);
+    Switches.SetSounds(true);
+    Sound.PlaySound(-1);
+    Sound.PlaySound(SoundManager::ClipCount);
+    Sound.PlaySound(clip::InvalidMove);
+    EXPECT_THAT(Heard, ElementsAre("7.wav", "10.wav", "12.wav"));
 
     Sound.StopMainMusic();
     EXPECT_FALSE(Audio::Instance().IsMusicAudible());
