@@ -11,6 +11,11 @@ void InfoPopupController::Show() {
     emit OnTutorialOpen();
 }
 
+void InfoPopupController::Close() {
+    m_IsPopupShown = false;
+    SetOpen(false);
+}
+
 void InfoPopupController::OnClick() {
     m_IsPopupShown = !m_IsPopupShown;
     SetOpen(m_IsPopupShown);

@@ -21,9 +21,9 @@ public:
     /// Lets `Show` work again.
     Q_INVOKABLE void Activate() { m_IsPopupShown = false; }
 
-    /// Opens it, once for each activation.
+    /// Opens it, unless it is open already.
     Q_INVOKABLE void Show();
-    Q_INVOKABLE void Close() { SetOpen(false); }
+    Q_INVOKABLE void Close();
 
     /// Opens and closes it in turn, without raising `OnTutorialOpen`.
     Q_INVOKABLE void OnClick();

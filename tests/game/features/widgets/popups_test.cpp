@@ -147,18 +147,25 @@ TEST_F(Popups, AToastLastsItsDelayInRealTime) {
     }
 }
 
-TEST_F(Popups, AnExplanationOpensOnceForEachActivation) {
+TEST_F(Popups, AnExplanationOpensOnceUntilItIsClosed) {
     InfoPopupController info;
     const QSignalSpy tracked(&info, &InfoPopupController::OnTutorialOpen);
     info.Show();
+    info.Show();
+    EXPECT_EQ(tracked.count(), 1);
     info.Close();
     info.Show();
-    EXPECT_FALSE(info.IsOpen());
+    EXPECT_TRUE(info.IsOpen());
+    EXPECT_EQ(tracked.count(), 2);
 
-    info.Activate();
+    info.OnClick();
+    EXPECT_FALSE(info.IsOpen());
     info.OnClick();
     EXPECT_TRUE(info.IsOpen());
-    EXPECT_EQ(tracked.count(), 1);
+    info.Close();
+    info.OnClick();
+    EXPECT_TRUE(info.IsOpen());
+    EXPECT_EQ(tracked.count(), 2);
 }
 
 } // namespace
