@@ -144,6 +144,35 @@ TEST_F(Themes, APremiumPickNeedsItsVideoAndLapsesAfterAWeek) {
     Get<IMainScreen>().CheckPromotion();
     Step(1s);
     EXPECT_FALSE(IsShown("expiredTheme"));
+    Close();
+
+    Open();
+    EXPECT_EQ(InUse(ThemeType::Background), "background_0");
+    EXPECT_EQ(InUse(ThemeType::CardBack), "cardback_0");
+    EXPECT_THAT(Stored(), Not(HasSubstr("cardback_7")));
+    Get<IMainScreen>().CheckPromotion();
+    Step(1s);
+    EXPECT_FALSE(IsShown("expiredTheme"));
+}
+
+TEST_F(Themes, AVideoForALapsedPickThatIsStillInUseGivesItAnotherWeek) {
+    Open();
+    OpenGallery();
+    Tap("themeTab1");
+    Pick("cardback_7");
+    Tap("unlock");
+    WatchVideo();
+    CloseGallery();
+
+    PassDays(8);
+    OpenGallery();
+    Tap("themeTab0");
+    Pick("background_4");
+    Tap("unlock");
+    WatchVideo();
+    EXPECT_EQ(InUse(ThemeType::CardBack), "cardback_7");
+    EXPECT_THAT(Stored(), HasSubstr(R"({"Theme":{"Code":"cardback_7","StartTime":null,"EndTime":null,"IsFree":false},)"
+                                    R"("ExpiredDate":"2027-03-30T12:)"));
 }
 
 TEST_F(Themes, APromotionIsOfferedOnceAndItsItemsOutlastAnOutage) {

@@ -26,6 +26,10 @@ bool IsOfKind(const ThemeItemConfig& item, ThemeType type) {
     return false;
 }
 
+bool HasLapsed(const UnlockedThemeItem& entry, const QDateTime& now) {
+    return entry.ExpiredDate && *entry.ExpiredDate < now;
+}
+
 } // namespace
 
 void ThemesController::Construct(ICustomizationController& customization, const IAdsPolicy& ads) {
@@ -172,8 +176,16 @@ void ThemesController::UnlockThemes(const ThemeItems& themes) {
 }
 
 void ThemesController::UnlockTheme(ThemeType type, const Customization& theme) {
-    if (!HasUnlock(theme))
-        m_Store.UnlockedThemeItems.push_back({theme, Clock::Instance().LocalNow().addDays(UnlockDays)});
+    const QDateTime now = Clock::Instance().LocalNow();
+    auto& entries = m_Store.UnlockedThemeItems;
+    const auto entry = std::ranges::find_if(
+        entries, [&](const UnlockedThemeItem& unlocked) { return unlocked.Theme.code() == theme.code(); });
+    if (entry == entries.end()) {
+        entries.push_back({theme, now.addDays(UnlockDays)});
+    } else if (HasLapsed(*entry, now)) {
+        // No check has removed it yet, but the ad just watched is for another week.
+        entry->ExpiredDate = now.addDays(UnlockDays);
+    }
     SelectTheme(type, theme);
     SaveUnlockedItems();
 }
@@ -190,21 +202,26 @@ Task<> ThemesController::CheckExpiredThemes() {
     if (!m_Ads->IsAdsEnabled())
         co_return;
 
-    std::erase_if(m_Store.UnlockedThemeItems, [this, now = Clock::Instance().UtcNow()](const UnlockedThemeItem& entry) {
-        if (!entry.ExpiredDate || *entry.ExpiredDate >= now)
-            return false;
-        for (const ThemeType type : ThemeTypes)
-            if (entry.Theme.code() == m_Store.Current[type].code())
-                m_Expired[type] = entry.Theme;
-        return true;
-    });
+    const auto removed = std::erase_if(m_Store.UnlockedThemeItems,
+                                       [this, now = Clock::Instance().UtcNow()](const UnlockedThemeItem& entry) {
+                                           if (!HasLapsed(entry, now))
+                                               return false;
+                                           for (const ThemeType type : ThemeTypes)
+                                               if (entry.Theme.code() == m_Store.Current[type].code())
+                                                   m_Expired[type] = entry.Theme;
+                                           return true;
+                                       });
 
+    bool isChanged = removed > 0;
     for (const ThemeType type : ThemeTypes) {
         // Without the server's lists there is no telling whether its item has been withdrawn.
         const bool isWithdrawn = m_HasServerLists && !GetCustomizationById(type, m_Store.Current[type].code());
-        if (m_Expired[type] || isWithdrawn)
-            co_await Apply(type, m_Catalogue[type].front());
+        if ((m_Expired[type] || isWithdrawn) && co_await Apply(type, m_Catalogue[type].front()))
+            isChanged = true;
     }
+    // Saved once the defaults are in, so that a restart brings back neither a lapsed pick nor its popup.
+    if (isChanged)
+        SaveUnlockedItems();
 }
 
 void ThemesController::SaveUnlockedItems() const {

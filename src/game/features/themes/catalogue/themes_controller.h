@@ -58,13 +58,14 @@ public:
     /// An item that cannot be loaded leaves the current one in place.
     Task<> SelectTheme(ThemeType type, Customization theme);
 
-    /// Unlocks each item for a week, unless it is unlocked already, and selects it.
+    /// Unlocks each locked item for a week, and a lapsed one for another, and selects it.
     void UnlockThemes(const ThemeItems& themes);
 
     const std::optional<CustomizationPromotion>& GetCurrentCustomizationPromotion() const { return m_Promotion; }
     Task<> SendShowPromotion(CustomizationPromotion promotion);
 
-    /// Removes lapsed unlocks and puts defaults in the place of the picks among them. `Expired` is set before it waits.
+    /// Removes lapsed unlocks and puts defaults in the place of the picks among them, and saves that. `Expired` is set
+    /// before it waits.
     Task<> CheckExpiredThemes();
     const ThemeItems& Expired() const { return m_Expired; }
 
