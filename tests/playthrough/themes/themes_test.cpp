@@ -201,7 +201,8 @@ TEST_F(Themes, APromotionIsOfferedOnceAndItsItemsOutlastAnOutage) {
     EXPECT_TRUE(Get<ThemesController>().GetCurrentCustomizationPromotion()->is_promo_popup_watched());
 }
 
-TEST_F(Themes, AHolidayGiftNeedsNoVideo) {
+TEST_F(Themes, AHolidayGiftNeedsNoVideoAndNeverLapses) {
+    const std::string giftEntry = R"("Theme":{"Code":"cardback_winter")";
     Clock::Instance().SetDate({QDate(2027, 12, 28), QTime(9, 0), Qt::UTC});
     Open();
     WinAndDealAgain();
@@ -209,7 +210,28 @@ TEST_F(Themes, AHolidayGiftNeedsNoVideo) {
     Tap("promotion/first");
     Step(300ms);
     EXPECT_EQ(InUse(ThemeType::CardBack), "cardback_winter");
-    EXPECT_THAT(Stored(), Not(HasSubstr(R"("Theme":{"Code":"cardback_winter")")));
+    EXPECT_THAT(Stored(), Not(HasSubstr(giftEntry)));
+
+    // Unlocking the other picks leaves the gift as it is.
+    OpenGallery();
+    Pick("background_4");
+    Tap("unlock");
+    WatchVideo();
+    EXPECT_EQ(InUse(ThemeType::Background), "background_4");
+    EXPECT_THAT(Stored(), Not(HasSubstr(giftEntry)));
+    CloseGallery();
+
+    // A gift with a week's unlock, as earlier versions stored it, stays in use once the week is up.
+    auto store = ThemeDataWrapper::FromJson(Stored());
+    const auto gift = Get<ThemesController>().GetCustomizationById(ThemeType::CardBack, "cardback_winter");
+    store.UnlockedThemeItems.push_back({gift.value(), Clock::Instance().LocalNow().addDays(-1)});
+    BeforeLaunch = [stored = store.ToJson()] { Preferences::Instance().SetString("UnlockedThemes", stored); };
+    Close();
+    Open();
+    Await(Get<ThemesController>().CheckExpiredThemes());
+    EXPECT_FALSE(Get<ThemesController>().Expired()[ThemeType::CardBack]);
+    EXPECT_EQ(InUse(ThemeType::CardBack), "cardback_winter");
+    EXPECT_THAT(Stored(), Not(HasSubstr(giftEntry)));
 }
 
 TEST_F(Themes, TheStoreKeepsItsFormAndADamagedOneStartsAfresh) {

@@ -181,7 +181,9 @@ void ThemesController::UnlockTheme(ThemeType type, const Customization& theme) {
     const auto entry = std::ranges::find_if(
         entries, [&](const UnlockedThemeItem& unlocked) { return unlocked.Theme.code() == theme.code(); });
     if (entry == entries.end()) {
-        entries.push_back({theme, now.addDays(UnlockDays)});
+        // A free item is the player's anyway, and a week's unlock would only make it lapse.
+        if (!theme.is_free())
+            entries.push_back({theme, now.addDays(UnlockDays)});
     } else if (HasLapsed(*entry, now)) {
         // No check has removed it yet, but the ad just watched is for another week.
         entry->ExpiredDate = now.addDays(UnlockDays);
@@ -202,15 +204,16 @@ Task<> ThemesController::CheckExpiredThemes() {
     if (!m_Ads->IsAdsEnabled())
         co_return;
 
-    const auto removed = std::erase_if(m_Store.UnlockedThemeItems,
-                                       [this, now = Clock::Instance().UtcNow()](const UnlockedThemeItem& entry) {
-                                           if (!HasLapsed(entry, now))
-                                               return false;
-                                           for (const ThemeType type : ThemeTypes)
-                                               if (entry.Theme.code() == m_Store.Current[type].code())
-                                                   m_Expired[type] = entry.Theme;
-                                           return true;
-                                       });
+    const auto removed = std::erase_if(
+        m_Store.UnlockedThemeItems, [this, now = Clock::Instance().UtcNow()](const UnlockedThemeItem& entry) {
+            if (!HasLapsed(entry, now))
+                return false;
+            // Earlier versions gave free items a week too; they stay in use.
+            for (const ThemeType type : ThemeTypes)
+                if (!entry.Theme.is_free() && entry.Theme.code() == m_Store.Current[type].code())
+                    m_Expired[type] = entry.Theme;
+            return true;
+        });
 
     bool isChanged = removed > 0;
     for (const ThemeType type : ThemeTypes) {
