@@ -47,7 +47,7 @@ std::string ToByteArray(const Message& message);
 /// Throws std::invalid_argument for content that has none, such as a timestamp beyond the year 9999.
 std::string ToString(const Message& message);
 
-/// The text form with access and push tokens blanked at any depth. It never fails.
+/// The text form with access and push tokens and the install key blanked at any depth. It never fails.
 std::string ToLogString(const Message& message);
 
 /// A deep copy of a message whose class is only known at run time.

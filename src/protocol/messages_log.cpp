@@ -15,8 +15,9 @@ namespace pb = google::protobuf;
 constexpr int MaxPackingDepth = 8;
 
 bool CarriesCredential(const pb::FieldDescriptor& field) {
-    static constexpr std::array<std::string_view, 4> tokens{"access_token", "device_registration_id",
-                                                            "push_device_token", "token_for_business"};
+    // The install key is one too: the server answers a known one with its account's token.
+    static constexpr std::array<std::string_view, 5> tokens{
+        "access_token", "client_install_key", "device_registration_id", "push_device_token", "token_for_business"};
     static constexpr std::array<std::string_view, 3> encodedMessages{
         "tavrin.pelkplatform.protocol.wire.Identify.identity", "tavrin.pelkplatform.protocol.wire.Identified.account",
         "tavrin.pelkplatform.protocol.wire.Request.payload"};

@@ -120,9 +120,12 @@ TEST(Messages, LogFormBlanksTokensAtAnyDepth) {
     const auto reply = ParseJson<auth::AccountResponse>(R"({"account":{"accessToken":"secret","rnd":7}})");
     EXPECT_EQ(ToLogString(reply), R"({"account":{"rnd":7}})");
     EXPECT_EQ(reply.account().access_token(), "secret");
-    EXPECT_EQ(ToLogString(ParseJson<auth::Identity>(
-                  R"({"device":{"deviceAndroid":{"model":"m","deviceRegistrationId":"secret"}}})")),
-              R"({"device":{"deviceAndroid":{"model":"m"}}})");
+    EXPECT_EQ(
+        ToLogString(ParseJson<auth::Identity>(
+            R"({"install":{"clientInstallKey":"secret","clientInstallKeySource":"CLIENT_INSTALL_KEY_SOURCE_DEVICE"},)"
+            R"("device":{"deviceAndroid":{"model":"m","deviceRegistrationId":"secret"}}})")),
+        R"({"install":{"clientInstallKeySource":"CLIENT_INSTALL_KEY_SOURCE_DEVICE"},)"
+        R"("device":{"deviceAndroid":{"model":"m"}}})");
     EXPECT_EQ(ToLogString(ParseJson<wire::Identified>(R"({"account":"c2VjcmV0"})")), "{}");
 
     wire::Response response;

@@ -6,11 +6,8 @@ namespace tavrin::cindra {
 
 void UserModelEnricher::Enrich(pelk::LogEvent& logEvent) {
     const std::scoped_lock lock(m_Mutex);
-    if (std::this_thread::get_id() == m_OwningThread) {
-        m_ClientInstallKey = m_UserModel.ClientInstallKey;
+    if (std::this_thread::get_id() == m_OwningThread)
         m_UserId = m_UserModel.UserId;
-    }
-    logEvent.AddPropertyIfAbsent("usr.cik", m_ClientInstallKey);
     logEvent.AddPropertyIfAbsent("usr.id", m_UserId);
 }
 

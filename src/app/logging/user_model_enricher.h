@@ -9,7 +9,8 @@ namespace tavrin::cindra {
 
 struct GameUserData;
 
-/// Adds the install key and the user id as they are at the time of each event.
+/// Adds the user id as it is at the time of each event. The install key stays out: the server answers it with the
+/// account's token, so it is as much a login as the token.
 class UserModelEnricher {
 public:
     explicit UserModelEnricher(const GameUserData& userModel) : m_UserModel(userModel) {}
@@ -21,7 +22,6 @@ private:
     const GameUserData& m_UserModel;
     const std::thread::id m_OwningThread = std::this_thread::get_id();
     std::mutex m_Mutex;
-    std::string m_ClientInstallKey;
     std::string m_UserId;
 };
 

@@ -50,9 +50,9 @@ pelk::MarketingAttributes GameCore::CreateBaseAttributes() {
     attributes.emplace_back(keys::AndroidId, m_Services.Device.Android.AndroidId());
 
     std::vector<std::string> entries;
-    for (const auto& [key, value] : attributes)
-        entries.push_back(fmt::format("{}={}", key, value));
-    Logger.Information(fmt::format("Base attributes '{}'", fmt::join(entries, "; ")));
+    for (const auto& [key, value] : attributes) // The install key logs in: it is written blank, as tokens are.
+        entries.push_back(fmt::format("{}={}", key, key == keys::ClientInstallKey ? "" : value));
+    Logger.Information("Base attributes '{Attributes:l}'", fmt::to_string(fmt::join(entries, "; ")));
     return attributes;
 }
 
@@ -63,7 +63,7 @@ Task<> GameCore::InitGlobalAnalyticsParam() {
 
     const auto advertisingId = co_await device.Android.GetAdvertisingIdInfoAsync();
     context.SetParameter(keys::Idfa, advertisingId.Gaid);
-    Logger.Debug("Global Analytics Parameter IDFA set to " + advertisingId.Gaid);
+    Logger.Debug("Global Analytics Parameter IDFA set to {Idfa}", advertisingId.Gaid);
 
     using pelk::DebugConfigSharedKeys::DeviceInventoryName;
     context.SetParameter(keys::Udid, device.Android.AndroidId());

@@ -1,5 +1,6 @@
 #include "app/account/push_notification_requester.h"
 #include "app/startup/game_core.h"
+#include "diagnostics/console/console_log.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
 #include "game/core/ports/i_internet_manager.h"
@@ -128,6 +129,30 @@ TEST_F(Online, TheProfileIsKeptByTheServerAndItsOutageIsAnnouncedOnce) {
     EXPECT_EQ(Await(Get<IProfileService>().GetProfileAsync())->name(), "Ann");
     Step(3s);
     EXPECT_THAT(changes, ElementsAre(true, false, true));
+}
+
+TEST_F(Online, TheInstallKeyIsInNoLogLineOfAFirstStart) {
+    test::LoopbackServer intake;
+    intake.On("*", 202);
+    SetSetting("log", "intakeUrl", intake.Url("/api/v2/logs"));
+    SetSetting("keys", "logClientToken", "token");
+    LaunchToGame();
+    Step(6s);
+    const std::string installKey = Get<GameUserData>().ClientInstallKey;
+    ASSERT_FALSE(Get<GameUserData>().UserId.empty()) << "the start identified";
+    ASSERT_EQ(Console.Count("Base attributes 'client_install_key=;"), 1);
+    ASSERT_GT(Console.Count("Sent request 'tessary/v1/identify'"), 0);
+
+    // Every console line, every in-app console entry and every remote record with all its properties.
+    std::vector<std::string> lines = Console.Lines();
+    for (const auto& entry : Get<ConsoleLog>().Entries())
+        lines.push_back(entry.Message + '\n' + entry.StackTrace);
+    for (const auto& request : intake.Requests())
+        lines.push_back(request.Body);
+    ASSERT_GT(intake.Requests().size(), 0u);
+    ASSERT_GT(Get<ConsoleLog>().Entries().size(), 0u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find(installKey), std::string::npos) << line;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(StartingUp, RemoteRecordsCarryThePlayerTheBuildAndTheDevice) {
                 records.push_back(record);
     ASSERT_EQ(records.size(), app_info::IsDebugBuild ? 2U : 1U);
     EXPECT_EQ(records.back()["usr.id"], "late-user");
-    EXPECT_EQ(records.back()["usr.cik"], Get<GameUserData>().ClientInstallKey);
+    EXPECT_FALSE(records.back().contains("usr.cik")) << "the install key logs in";
     EXPECT_EQ(records.back()["build.is_release"], true);
     EXPECT_EQ(records.back()["os.family"], "Android");
     EXPECT_EQ(Console.Count("| Probe | "), 2);

@@ -21,10 +21,6 @@ LogEnricher WithUsrId(std::string_view userId) {
     return WithProperty("usr.id", userId);
 }
 
-LogEnricher WithUsrClientInstallKey(std::string_view clientInstallKey) {
-    return WithProperty("usr.cik", clientInstallKey);
-}
-
 LogEnricher WithBuildVersion(std::optional<std::string> version) {
     return WithProperty("build.version", version.value_or(QCoreApplication::applicationVersion().toStdString()));
 }

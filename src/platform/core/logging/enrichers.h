@@ -15,8 +15,8 @@ void ApplyEnricher(const LogEnricher& enricher, LogEvent& event);
 /// Adds a fixed property to the events that have none of that name, as do all the enrichers below.
 LogEnricher WithProperty(std::string name, LogValue value);
 
+/// There is no enricher for the install key: it logs in as the access token does, and stays out of every record.
 LogEnricher WithUsrId(std::string_view userId);
-LogEnricher WithUsrClientInstallKey(std::string_view clientInstallKey);
 /// Without a version, the app's own.
 LogEnricher WithBuildVersion(std::optional<std::string> version = {});
 LogEnricher WithBuildNumber(std::string_view buildNumber);
