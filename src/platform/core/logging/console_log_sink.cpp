@@ -50,10 +50,8 @@ void ConsoleLogSink::ReplaceEngineDefaultLogger() {
 }
 
 void ConsoleLogSink::Emit(const LogEvent& event) {
-    if (event.Exception)
-        Print(QtCriticalMsg, event.Exception->FullText());
-    else
-        Print(MessageTypeOf(event.Level), m_Formatter(event));
+    // The template prints an exception after the message, so an event with one keeps both its message and its level.
+    Print(MessageTypeOf(event.Level), m_Formatter(event));
 }
 
 void ConsoleLogSink::Print(QtMsgType type, std::string_view text) const {

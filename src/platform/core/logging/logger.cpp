@@ -4,6 +4,7 @@
 #include "platform/core/logging/message_template.h"
 #include "platform/core/logging/type_name.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavrin::pelk {
@@ -19,7 +20,13 @@ Logger Logger::ForContext(std::string_view name, LogValue value) const {
 }
 
 Logger Logger::ForContext(const std::type_info& source) const {
-    return ForContext(SourceContextProperty, FullTypeName(source));
+    const std::string name = FullTypeName(source);
+    const Logger derived = ForContext(SourceContextProperty, name);
+    if (std::ranges::find(m_Context, ChannelProperty, &LogProperty::Name) != m_Context.end())
+        return derived;
+    // Else the console would print an empty channel.
+    const auto scope = name.rfind("::");
+    return derived.ForChannel(scope == std::string::npos ? name : name.substr(scope + 2));
 }
 
 Logger Logger::ForChannel(std::string_view channel) const {

@@ -21,6 +21,7 @@ public:
 
     /// A logger whose events also carry this property.
     [[nodiscard]] Logger ForContext(std::string_view name, LogValue value) const;
+    /// With the type as source context; a logger without a channel takes the type's name as its channel too.
     [[nodiscard]] Logger ForContext(const std::type_info& source) const;
     /// Throws std::invalid_argument when the channel is empty.
     [[nodiscard]] Logger ForChannel(std::string_view channel) const;

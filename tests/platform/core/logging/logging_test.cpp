@@ -51,6 +51,19 @@ TEST(LogManager, WritesOnlyInformationAndAboveAndOnlyWhileALoggerIsInstalled) {
     EXPECT_THROW(LogManager::ForChannel(""), std::invalid_argument);
 }
 
+TEST(LogManager, NamesTheChannelOfAClassLoggerForTheClassUnlessItHasOne) {
+    LogCapture log;
+    LogManager::ForContext<LogCapture>().Warning("typed");
+    logger.ForContext(typeid(LogCapture)).Warning("narrowed");
+
+    const auto events = log.Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Find("logger.channel")->ToText(), "LogCapture");
+    EXPECT_EQ(events[0].Find("SourceContext")->ToText(), "tavrin::pelk::LogCapture");
+    EXPECT_EQ(events[1].Find("logger.channel")->ToText(), "Table");
+    EXPECT_EQ(events[1].Find("SourceContext")->ToText(), "tavrin::pelk::LogCapture");
+}
+
 struct PropertySink final : ILogSink {
     void Emit(const LogEvent& event) override {
         std::string line;
@@ -104,7 +117,7 @@ TEST(GlobalLogContext, MayChangeWhileAnotherThreadLogs) {
     }
 }
 
-TEST(ConsoleLogSink, PrintsEventsAndRedirectedEngineMessagesOnce) {
+TEST(ConsoleLogSink, PrintsEventsWithTheirLevelAndExceptionAndEngineMessagesOnce) {
     static std::vector<std::pair<QtMsgType, std::string>> printed;
     printed.clear();
     const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -114,14 +127,15 @@ TEST(ConsoleLogSink, PrintsEventsAndRedirectedEngineMessagesOnce) {
         const ScopedLogger installed(
             Console({.RedirectEngineLogsToSink = true}, "| {logger.channel} | {Message:lj}{NewLine}{Exception}"));
         logger.Information("100%s of {Name}", "it");
-        logger.Warning(std::logic_error("bad"), "not shown");
+        logger.Warning(std::logic_error("bad"), "Fail {What}", "login");
         qWarning("from {Qt}");
     }
     qInfo("no longer redirected");
     qInstallMessageHandler(previous);
 
     EXPECT_THAT(printed,
-                ElementsAre(Pair(QtInfoMsg, "| Table | 100%s of it"), Pair(QtCriticalMsg, "std::logic_error: bad"),
+                ElementsAre(Pair(QtInfoMsg, "| Table | 100%s of it"),
+                            Pair(QtWarningMsg, "| Table | Fail login\nstd::logic_error: bad"),
                             Pair(QtWarningMsg, "| Engine | from {Qt}"), Pair(QtInfoMsg, "no longer redirected")));
 }
 
