@@ -9,11 +9,10 @@
 namespace tavrin::cindra {
 namespace {
 
+/// An exception marks an error as one, but does not make a warning an error.
 LogType LogTypeOf(const pelk::LogEvent& event) {
-    if (event.Exception)
-        return LogType::Exception;
     if (event.Level >= pelk::LogLevel::Error)
-        return LogType::Error;
+        return event.Exception ? LogType::Exception : LogType::Error;
     return event.Level == pelk::LogLevel::Warning ? LogType::Warning : LogType::Log;
 }
 

@@ -1,6 +1,7 @@
 #include "diagnostics/bug_report/bug_reporter_helper.h"
 #include "diagnostics/bug_report/report_contents.h"
 #include "diagnostics/console/console_log.h"
+#include "platform/core/logging/logger.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -78,6 +79,25 @@ TEST(ConsoleLogBuffer, KeepsTheNewestEntriesAndHandsEachToAReaderOnce) {
     log.Add({LogType::Log, "last", ""});
     EXPECT_THAT(log.EntriesSince(cursor), testing::ElementsAre(testing::Field(&ConsoleEntry::Message, "last")));
     EXPECT_TRUE(log.EntriesSince(cursor).empty());
+}
+
+TEST(ConsoleLogBuffer, KeepsAnEventsLevelAndMessageBesideItsException) {
+    using testing::AllOf, testing::EndsWith, testing::Field;
+    ConsoleLog log;
+    const auto logger = pelk::Logger(log.Sink()).ForChannel("Login");
+    logger.Warning(std::runtime_error("offline"), "Fail login");
+    logger.Error(std::runtime_error("offline"), "Failed to init");
+    logger.Error("No account");
+
+    const auto entry = [](LogType type, const std::string& message, const std::string& stackTrace) {
+        return AllOf(Field(&ConsoleEntry::Type, type), Field(&ConsoleEntry::Message, EndsWith(message)),
+                     Field(&ConsoleEntry::StackTrace, stackTrace));
+    };
+    EXPECT_THAT(log.Entries(), testing::ElementsAre(
+                                   entry(LogType::Warning, "| Login | Fail login", "std::runtime_error: offline"),
+                                   entry(LogType::Exception, "| Login | Failed to init", "std::runtime_error: offline"),
+                                   entry(LogType::Error, "| Login | No account", "")));
+    EXPECT_FALSE(log.Entries().front().IsError()) << "a warning is no error for the reports";
 }
 
 } // namespace
