@@ -38,7 +38,7 @@ Task<Result<bool>> ServerTime::CheckDeviceTimeIsValidAsync(Seconds timeDifferenc
 }
 
 Result<QDateTime> ServerTime::Fail(const std::string& error) const {
-    m_Logger.Error(fmt::format("Failed to get server time: '{}'", error));
+    m_Logger.Error("Failed to get server time: '{Error}'", error);
     return Result<QDateTime>::FromError(error);
 }
 

@@ -78,6 +78,21 @@ TEST_F(IdentificationTest, FailedIdentificationStoresNothingAndFailsTheRequestUn
     EXPECT_FALSE(IsAnyCredentialStored());
 }
 
+TEST_F(IdentificationTest, AFailureIsOneEventWhateverTheRetriesWhichAreItsProperty) {
+    for (const int retries : {0, 1}) {
+        const auto identifying = Client->IdentifyAsync(retries);
+        for (int attempt = 0; attempt <= retries; ++attempt)
+            Server.Take("identify").Reply(503, "");
+        EXPECT_FALSE(Outcome(identifying).IsSuccess);
+    }
+    std::vector<std::pair<std::string, std::string>> failures;
+    for (const auto& event : Log.Events())
+        if (event.Level == LogLevel::Warning && event.MessageTemplate.starts_with("Identification failed"))
+            failures.emplace_back(event.MessageTemplate, event.Find("0")->ToText());
+    EXPECT_THAT(failures, ElementsAre(Pair("Identification failed with {0} retries", "0"),
+                                      Pair("Identification failed with {0} retries", "1")));
+}
+
 TEST_F(IdentificationTest, AfterARemovalNothingIsStoredOrSentAgain) {
     QObject::connect(&*Client, &IHttpClient::OnIdentified, [this] {
         Authorization->RemoveUser();

@@ -31,7 +31,7 @@ HttpClient::HttpClient(const HttpClientConfiguration& configuration)
     if (!m_ServerUri.isValid() || m_ServerUri.isRelative() || m_ServerUri.host().isEmpty())
         throw std::invalid_argument(
             fmt::format("The server URL '{}' is not an absolute address", configuration.ServerUrl));
-    m_Logger.Information(fmt::format("Server URL is set to '{}'", configuration.ServerUrl));
+    m_Logger.Information("Server URL is set to '{ServerUrl}'", configuration.ServerUrl);
 }
 
 Task<> HttpClient::SendRequestAsync(std::shared_ptr<HttpExchange> request) {
@@ -54,7 +54,7 @@ Task<> HttpClient::SendRequestAsync(std::shared_ptr<HttpExchange> request) {
         request->Status = HttpRequestStatus::Failed;
         lastError = answer.Error;
     }
-    m_Logger.Information(fmt::format("Request '{}' failed with '{}' reties", options.Url, options.Retries));
+    m_Logger.Information("Request '{0}' failed with '{1}' reties", options.Url, options.Retries);
     request->Response = Response::Failure(lastError);
 }
 
@@ -111,8 +111,10 @@ Task<HttpClient::Response> HttpClient::AcceptAnswer(Attempt attempt, WebResponse
     try {
         reply = m_ProtobufSerializer.Deserialize(answer.Body, *attempt.Request->ResponseType);
     } catch (const std::exception& error) {
-        attempt.Log.Error(error, fmt::format("Failed to parse '{}' response data with exception '\"{}': {}\" occured",
-                                             metadata.ActionName, LoggedException(error).TypeName, error.what()));
+        attempt.Log.Error(error,
+                          "Failed to parse '{http_request.action_name}' response data with exception "
+                          "'\"{ExceptionType}': {ExceptionMessage}\" occured",
+                          metadata.ActionName, LoggedException(error).TypeName, error.what());
         co_return Response::Failure(error.what(), answer.Status);
     }
 

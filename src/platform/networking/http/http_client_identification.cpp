@@ -33,8 +33,7 @@ Task<> HttpClient::HandleAuthenticationAsync(std::shared_ptr<const proto::Messag
         co_return;
 
     if (authentication->has_bindings()) {
-        m_Logger.Information(
-            fmt::format("Auth binging were changed: '{}'", proto::ToLogString(authentication->bindings())));
+        m_Logger.Information("Auth binging were changed: '{0}'", proto::ToLogString(authentication->bindings()));
         UserAccountExtensions::UpdateAccountBindings(m_AuthorizationHandler.UserAccount(), authentication->bindings());
         m_AuthorizationHandler.SaveUserAccount();
     } else if (authentication->has_invalidate_authority()) {

@@ -27,7 +27,7 @@ Task<HttpResponse<AccountResponse>> IdentificationService::IdentifyAsync(int ret
         response = HttpResponse<AccountResponse>::Failure("The identification reply carries no account",
                                                           response.ResponseCode);
     if (!response.IsSuccess)
-        m_Logger.Warning(fmt::format("Identification failed with {} retries", retries));
+        m_Logger.Warning("Identification failed with {0} retries", retries);
     co_return response;
 }
 

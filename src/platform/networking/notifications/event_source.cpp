@@ -130,8 +130,9 @@ void EventSource::Disconnect(const std::exception_ptr& error) {
     m_IsReading = false;
     m_IsDisconnected = true;
     const LoggedException logged(error);
-    m_Logger.Information(fmt::format("EventSource disconnected with exception message: '{}', stacktrace: '{}'",
-                                     logged.Message, logged.FullText()));
+    m_Logger.Information("EventSource disconnected with exception message: '{ExceptionMessage}', "
+                         "stacktrace: '{StackTrace}'",
+                         logged.Message, logged.FullText());
     emit OnDisconnected({error});
 }
 

@@ -69,7 +69,7 @@ void SseNotificationService::OnSseMessageReceived(const EventSourceMessageEvent&
         m_Logger.Debug("Received 'notification' SSE event");
         OnNotificationEventReceived();
     } else if (event.Event != "heartbeat") {
-        m_Logger.Warning("Received unknown SSE event '" + event.Event + "'");
+        m_Logger.Warning("Received unknown SSE event '{Event}'", event.Event);
     }
 }
 
@@ -101,14 +101,15 @@ Task<Result<SseNotificationService::Notifications>> SseNotificationService::Fetc
                              .Build();
     const auto response = co_await SendWithoutThrowing(request);
     if (!response.IsSuccess) {
-        m_Logger.Information("FetchNotifications request failed due to error: '" + response.Error + "'");
+        m_Logger.Information("FetchNotifications request failed due to error: '{Error}'", response.Error);
         co_return Result<Notifications>::FromError();
     }
     Notifications notifications(response.Data->notifications().begin(), response.Data->notifications().end());
     std::vector<std::string> ids;
     for (const auto& notification : notifications)
         ids.push_back(notification.id());
-    m_Logger.Information(fmt::format("Received {} new notifications with ids: '{}'", ids.size(), fmt::join(ids, ", ")));
+    m_Logger.Information("Received {0} new notifications with ids: '{1}'", ids.size(),
+                         fmt::to_string(fmt::join(ids, ", ")));
     co_return Result<Notifications>::FromSuccess(std::move(notifications));
 }
 
@@ -143,8 +144,9 @@ void SseNotificationService::Deliver(const proto::notification::Notification& no
     try {
         subscription.Deliver({notification.action_name(), notification.id(), acknowledge}, notification.payload());
     } catch (const std::exception& error) {
-        m_Logger.Error(error, fmt::format("Exception during '{}' notification delivery. An exception \"{}\" occured",
-                                          notification.action_name(), LoggedException(error).Summary()));
+        m_Logger.Error(error,
+                       "Exception during '{ActionName}' notification delivery. An exception \"{Exception}\" occured",
+                       notification.action_name(), LoggedException(error).Summary());
     }
 }
 
@@ -183,11 +185,11 @@ Task<Result<>> SseNotificationService::AckNotifications(std::set<std::string> id
     const auto request = m_HttpClient.BuildRequest(AckNotificationsActionName).WithRequestData(message).Build();
     const auto response = co_await SendWithoutThrowing(request);
     if (!response.IsSuccess) {
-        m_Logger.Information("Acknowledge failed due to error: '" + response.Error + "'");
+        m_Logger.Information("Acknowledge failed due to error: '{Error}'", response.Error);
         co_return Result<>::FromError();
     }
-    m_Logger.Information(
-        fmt::format("Successfully acknowledged {} notifications with ids: '{}'", ids.size(), fmt::join(ids, ", ")));
+    m_Logger.Information("Successfully acknowledged {0} notifications with ids: '{1}'", ids.size(),
+                         fmt::to_string(fmt::join(ids, ", ")));
     co_return Result<>::FromSuccess();
 }
 

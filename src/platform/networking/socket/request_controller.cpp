@@ -26,7 +26,7 @@ void RequestController::HandleReceiveResponse(const RawPacketData& packet) {
 
     const auto waiter = Take(id);
     if (!waiter) {
-        m_Logger.Information("Receive unexpected response, correlationId: " + id);
+        m_Logger.Information("Receive unexpected response, correlationId: {CorrelationId}", id);
     } else if (payloadType == waiter->ResponseType) {
         waiter->Response.SetResult(packet);
     } else {
@@ -72,8 +72,9 @@ Task<> RequestController::TimeOutAfter(Seconds limit, std::string correlationId)
 void RequestController::CompleteRequestWithTimeoutException(const std::string& correlationId) {
     const auto waiter = Take(correlationId);
     if (!waiter)
-        return m_Logger.Information("Request, correlationId:" + correlationId + " not founded for finish by timeout");
-    m_Logger.Information("Request correlationId:" + correlationId + " fail by timeout");
+        return m_Logger.Information("Request, correlationId:{CorrelationId} not founded for finish by timeout",
+                                    correlationId);
+    m_Logger.Information("Request correlationId:{CorrelationId} fail by timeout", correlationId);
     waiter->Response.SetException(std::make_exception_ptr(TimeoutException()));
 }
 

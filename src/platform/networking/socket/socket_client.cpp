@@ -60,9 +60,9 @@ void SocketClient::Connect(bool withRetries) {
     if (Address.isEmpty())
         throw std::invalid_argument("Missing property: Address");
     if (m_Connecting)
-        return m_Logger.Information("Already connecting to '" + AddressText());
+        return m_Logger.Information("Already connecting to '{Address}", AddressText());
     if (m_Connected)
-        return m_Logger.Information("Already connected to '" + AddressText());
+        return m_Logger.Information("Already connected to '{Address}", AddressText());
 
     m_NeedRetryReconnect = withRetries;
     m_RetryController.Reset();
@@ -97,7 +97,7 @@ std::string SocketClient::AddressText() const {
 }
 
 void SocketClient::ProcessConnect() {
-    m_Logger.Information("Start connecting to '" + AddressText() + "'");
+    m_Logger.Information("Start connecting to '{Address}'", AddressText());
     if (m_IsNetworkReachable())
         return m_TransportController.Open(Address);
     m_Logger.Information("No internet connection");
@@ -105,7 +105,7 @@ void SocketClient::ProcessConnect() {
 }
 
 void SocketClient::HandleOpenConnection() {
-    m_Logger.Information("Connected to '" + AddressText() + "'");
+    m_Logger.Information("Connected to '{Address}'", AddressText());
     m_Connected = true;
     m_Connecting = m_NeedRetryReconnect = false;
     m_RetryController.Reset();
@@ -131,7 +131,7 @@ void SocketClient::HandleLossConnection() {
 }
 
 void SocketClient::ProcessCloseConnection(DisconnectReason reason) {
-    m_Logger.Information("Connection closed to '" + AddressText() + "'");
+    m_Logger.Information("Connection closed to '{Address}'", AddressText());
     const bool triesAgain = m_NeedRetryReconnect && m_RetryController.CanProcess();
     m_AuthorizedValue = m_Connected = false;
     m_Connecting = triesAgain;

@@ -99,8 +99,9 @@ NotificationData SocketClient::SendNotification(const std::string& actionName, c
 
 void SocketClient::SendNotificationAcknowledge(const NotificationMetadata& metadata) {
     if (!m_Connected || !m_IsNetworkReachable())
-        return m_Logger.Information("No internet, fail send confirmation packet:'" + metadata.CorrelationId + "'");
-    m_Logger.Information("Send notification ack correlationId: " + metadata.CorrelationId);
+        return m_Logger.Information("No internet, fail send confirmation packet:'{CorrelationId}'",
+                                    metadata.CorrelationId);
+    m_Logger.Information("Send notification ack correlationId: {CorrelationId}", metadata.CorrelationId);
     m_TransportController.Send(m_PacketController.PackAcknowledge(metadata.CorrelationId));
 }
 
@@ -140,7 +141,7 @@ void SocketClient::HandleResponse(const RawPacketData& packet) {
         m_RequestController.HandleReceiveResponse(packet);
     } catch (const std::invalid_argument& error) {
         const std::string failure = "Fail complete request, correlationId:'" + id + "'";
-        m_Logger.Error(error, failure);
+        m_Logger.Error(error, "Fail complete request, correlationId:'{CorrelationId}'", id);
         emit OnProtocolError(failure + ", reason:" + error.what());
     }
     for (const RawPacketData& sideEffect : packet.SideEffects) {
