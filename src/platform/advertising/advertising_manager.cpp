@@ -24,7 +24,7 @@ void AdvertisingManager::Init(const AdvertisingConfig& config) {
         throw std::invalid_argument("No networks enabled (Parameter 'config')");
     if (config.Placements.empty())
         throw std::invalid_argument("No placements enabled (Parameter 'config')");
-    m_Logger.Information(fmt::format("Activate networks: {}", fmt::join(config.Networks, ",")));
+    m_Logger.Information("Activate networks: {Networks}", fmt::to_string(fmt::join(config.Networks, ",")));
 
     for (const auto& placement : config.Placements) {
         const auto earlier = std::ranges::find(m_Placements, placement.Id, &PlacementInfo::Id);
@@ -145,14 +145,14 @@ const PlacementInfo* AdvertisingManager::FindUsable(const std::string& placement
     }
     const auto* info = Find(placement);
     if (!info)
-        m_Logger.Information("Placement " + placement + " no configured");
+        m_Logger.Information("Placement {Placement} no configured", placement);
     return info;
 }
 
 const PlacementInfo* AdvertisingManager::FindLoadable(const std::string& placement) const {
     if (!IsAdvertisingExist(placement))
         return FindUsable(placement);
-    m_Logger.Information("Advertising for " + placement + " already exist");
+    m_Logger.Information("Advertising for {Placement} already exist", placement);
     return nullptr;
 }
 
@@ -164,7 +164,7 @@ const PlacementInfo* AdvertisingManager::FindLoadedBanner(const std::string& pla
 bool AdvertisingManager::CheckLoaded(const std::string& placement) const {
     const bool isLoaded = IsAdvertisingExist(placement);
     if (!isLoaded)
-        m_Logger.Information("Advertising for " + placement + " no exist");
+        m_Logger.Information("Advertising for {Placement} no exist", placement);
     return isLoaded;
 }
 

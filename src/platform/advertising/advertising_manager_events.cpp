@@ -100,7 +100,8 @@ void AdvertisingManager::HandleRewardedLoadFailed(const std::string& placement, 
     const PlacementInfo info = *Find(placement);
     if (!HasFallback(info))
         return;
-    m_Logger.Information("Load ads for placement " + placement + " by fallback placement " + info.FallbackPlacementId);
+    m_Logger.Information("Load ads for placement {Placement} by fallback placement {FallbackPlacement}", placement,
+                         info.FallbackPlacementId);
     if (IsAdvertisingExist(info.FallbackPlacementId))
         emit OnRewardedLoadFailed(placement, adInfo, error);
     else

@@ -32,7 +32,7 @@ void ApplovinAdvertisingAdapter::Init(const AdvertisingConfig& config) {
         throw std::invalid_argument("Invalid config (Parameter 'config')");
 
     m_AmazonPublishingSettings = AmazonPublishingServicesSettings::LoadFromResources();
-    m_Logger.Information("Initialize Amazon SDK with key " + MaskKey(m_AmazonPublishingSettings.SdkKey));
+    m_Logger.Information("Initialize Amazon SDK with key {Key}", MaskKey(m_AmazonPublishingSettings.SdkKey));
     m_Bidding.Initialize(m_AmazonPublishingSettings.SdkKey);
     m_Bidding.UseGeoLocation(false);
     m_Bidding.SetMediatingNetwork("MAX");
@@ -84,7 +84,7 @@ void ApplovinAdvertisingAdapter::SetCcpaOptions(bool enable) {
 Task<sdk::BidAnswer> ApplovinAdvertisingAdapter::RequestBid(std::string_view name, sdk::BidRequest request) {
     if (!m_AmazonCcpaStatus.empty())
         request.CustomTargets[AmazonPrivacyKey] = m_AmazonCcpaStatus;
-    m_Logger.Information(fmt::format("Create Amazon {} with slotId '{}'", name, request.SlotId));
+    m_Logger.Information("Create Amazon {Format} with slotId '{SlotId}'", name, request.SlotId);
     return m_Bidding.LoadAd(std::move(request));
 }
 

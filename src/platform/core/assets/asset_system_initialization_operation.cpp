@@ -56,13 +56,13 @@ Task<> AssetSystemInitializationOperation::LoadAssetCatalog(QUrl catalogLocation
             const auto catalogue = co_await ReadContent(location, CatalogTimeout);
             m_Locator.Add(ContentLocator::Parse(catalogue, location));
             ++m_CatalogsLoadedCount;
-            m_Logger.Information("Loaded catalog: " + path);
+            m_Logger.Information("Loaded catalog: {Path}", path);
             co_return;
         } catch (const std::exception& error) {
             if (triesLeft > 1)
-                m_Logger.Warning(error, "Failed to load catalog: " + path + ". Loading will be retried.");
+                m_Logger.Warning(error, "Failed to load catalog: {Path}. Loading will be retried.", path);
             else
-                m_Logger.Error(error, "Failed to load catalog: " + path);
+                m_Logger.Error(error, "Failed to load catalog: {Path}", path);
         }
     }
 }

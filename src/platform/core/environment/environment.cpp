@@ -13,7 +13,7 @@ Environment::Environment(std::string name, std::string id, std::vector<ConfigEnt
 
 std::string Environment::GetValue(const std::string& key) const {
     if (!m_ConfigsMap.contains(key))
-        LogManager::ForChannel("Environment Config").Warning("Key " + key + " doesn't exist");
+        LogManager::ForChannel("Environment Config").Warning("Key {Key} doesn't exist", key);
     return GetValue(key, "");
 }
 

@@ -41,7 +41,7 @@ void EventBus::Publish(IBusEvent& busEvent, const std::string& topic) {
         topic.empty() ? FindSet(m_EventTypeMap, BusEventType::Of(busEvent)) : FindSet(m_EventTopicsMap, topic);
     if (!set) {
         if (isTraced)
-            m_Logger.Debug("Published message: <i>" + busEvent.Name() + "</i>. No subscribers.");
+            m_Logger.Debug("Published message: <i>{Event}</i>. No subscribers.", busEvent.Name());
         return;
     }
 
@@ -62,7 +62,7 @@ void EventBus::Deliver(IBusEvent& busEvent, const std::vector<SubscriptionPtr>& 
             if (subscription->Accepts(BusEventType::Of(busEvent)))
                 subscription->Deliver(busEvent);
         } catch (...) {
-            m_Logger.Error(std::current_exception(), "Error while delivering " + busEvent.Name());
+            m_Logger.Error(std::current_exception(), "Error while delivering {Event}", busEvent.Name());
         }
         if (busEvent.IsUsed())
             return;

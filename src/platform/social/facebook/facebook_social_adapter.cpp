@@ -79,7 +79,7 @@ void FacebookSocialAdapter::NoticeEndOfSession(const std::string& rawError) {
             m_SessionTerminated = true;
         }
     } catch (const Json::exception& error) {
-        m_Logger.Warning(error, "Fail parse facebook error: " + rawError);
+        m_Logger.Warning(error, "Fail parse facebook error: {Raw}", rawError);
     }
 }
 
@@ -172,7 +172,7 @@ Task<std::vector<SocialUserInfo>> FacebookSocialAdapter::GetUsersInfoAsync(Texts
     try {
         co_return ToUsers(byId);
     } catch (const std::invalid_argument& error) {
-        m_Logger.Error(error, "Fail to convert get users info response: " + result.RawResult);
+        m_Logger.Error(error, "Fail to convert get users info response: {Raw}", result.RawResult);
         throw;
     }
 }

@@ -37,8 +37,8 @@ T HelpshiftListener::Read(const sdk::HelpDeskMap& data, const char* key) const {
         return data.contains(key) ? Exactly<T>(data.at(key)) : T{};
     } catch (const std::exception& exception) {
         const LoggedException error(exception);
-        m_Logger.Error(error,
-                       fmt::format("Can't get data for key {}.An exception \"{}\" occured", key, error.Summary()));
+        m_Logger.Error(error, "Can't get data for key {Key}.An exception \"{Exception}\" occured", key,
+                       error.Summary());
         return T{};
     }
 }
@@ -71,8 +71,7 @@ void HelpshiftListener::HandleEvent(const std::string& eventName, const sdk::Hel
 }
 
 void HelpshiftListener::HandleAuthenticationFailure(sdk::AuthenticationFailureReason reason) {
-    m_Logger.Information(
-        fmt::format("Login failed with reason: {}", boost::describe::enum_to_string(reason, "Unknown")));
+    m_Logger.Information("Login failed with reason: {Reason}", boost::describe::enum_to_string(reason, "Unknown"));
     emit OnAuthenticationFailed(reason);
 }
 
@@ -83,7 +82,7 @@ void HelpshiftListener::Announce(std::string_view logLine, void (HelpshiftListen
 
 void HelpshiftListener::HandleUnreadCount(const sdk::HelpDeskMap& data) {
     using Limits = std::numeric_limits<int>;
-    m_Logger.Information("Receive unread message with eventData: " + AsJson(data));
+    m_Logger.Information("Receive unread message with eventData: {EventData}", AsJson(data));
 
     const auto count =
         static_cast<int>(std::clamp<std::int64_t>(Read<std::int64_t>(data, "count"), Limits::min(), Limits::max()));
@@ -99,12 +98,12 @@ void HelpshiftListener::HandleUnreadCount(const sdk::HelpDeskMap& data) {
 
 void HelpshiftListener::HandleConversationStart(const sdk::HelpDeskMap& data) {
     const auto message = Read<std::string>(data, "message");
-    m_Logger.Information("New conversation is started with message " + message);
+    m_Logger.Information("New conversation is started with message {Message}", message);
     Post(*this, [=, this] { emit OnNewConversationStarted(message); });
 }
 
 void HelpshiftListener::HandleConversationStatus(const sdk::HelpDeskMap& data) {
-    m_Logger.Information("Conversation status changed with eventData: " + AsJson(data));
+    m_Logger.Information("Conversation status changed with eventData: {EventData}", AsJson(data));
     const auto id = Read<std::string>(data, "latestIssueId");
     const auto publishId = Read<std::string>(data, "latestIssuePublishId");
     const auto isOpened = Read<bool>(data, "open");
@@ -114,7 +113,7 @@ void HelpshiftListener::HandleConversationStatus(const sdk::HelpDeskMap& data) {
 }
 
 void HelpshiftListener::HandleReview(const sdk::HelpDeskMap& data) {
-    m_Logger.Information("Conversation review submitted with eventData: " + AsJson(data));
+    m_Logger.Information("Conversation review submitted with eventData: {EventData}", AsJson(data));
     const auto rating = Read<int>(data, "rating");
     const auto feedBack = Read<std::string>(data, "additionalFeedback");
     m_Logger.Information("Conversation review is submitted with rating {0} and feedback {1}", rating, feedBack);
@@ -122,15 +121,15 @@ void HelpshiftListener::HandleReview(const sdk::HelpDeskMap& data) {
 }
 
 void HelpshiftListener::HandleMessageAdd(const sdk::HelpDeskMap& data) {
-    m_Logger.Information("Message add with eventData: " + AsJson(data));
+    m_Logger.Information("Message add with eventData: {EventData}", AsJson(data));
     const auto type = Read<std::string>(data, "type");
     const auto body = Read<std::string>(data, "body");
-    m_Logger.Information("New message of type - " + type + " is added with body - " + body);
+    m_Logger.Information("New message of type - {Type} is added with body - {Body}", type, body);
     Post(*this, [=, this] { emit OnMessageAdded(type, body); });
 }
 
 void HelpshiftListener::HandleWidgetToggle(const sdk::HelpDeskMap& data) {
-    m_Logger.Information("Conversation screen visibility changed with eventData: " + AsJson(data));
+    m_Logger.Information("Conversation screen visibility changed with eventData: {EventData}", AsJson(data));
     const auto isVisible = Read<bool>(data, "visible");
     m_Logger.Information("Conversation screen visibility is changed, isVisible - {0}", isVisible);
     Post(*this, [=, this] { emit OnConversationScreenVisibilityChanged(isVisible); });
