@@ -19,7 +19,7 @@ Task<Identity> IdentityBuilder::Build() {
     FillAttribution(identity);
     if (!m_UserData.UserId.empty())
         identity.mutable_user()->set_uuid(m_UserData.UserId);
-    m_Logger.Information(proto::ToLogString(identity));
+    m_Logger.Information("{Identity:l}", proto::ToLogString(identity));
     co_return identity;
 }
 

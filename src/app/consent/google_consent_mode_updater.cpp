@@ -41,17 +41,18 @@ void GoogleConsentModeUpdater::HandleConsentChange() {
 }
 
 void GoogleConsentModeUpdater::TrackConsent(std::string_view occasion, const pelk::MarketingConsentModel& consent) {
-    m_Logger.Information(fmt::format(
-        "Tracking {} to Adjust: isEea: '{}', adPersonalizationStatus: '{}', adUserDataStatus: '{}'", occasion,
-        FlagText(consent.IsEea), FlagText(consent.IsAdPersonalizationEnabled), FlagText(consent.IsAdUserDataEnabled)));
+    m_Logger.Information("Tracking {Occasion} to Adjust: isEea: '{IsEea}', adPersonalizationStatus: "
+                         "'{AdPersonalizationStatus}', adUserDataStatus: '{AdUserDataStatus}'",
+                         occasion, FlagText(consent.IsEea), FlagText(consent.IsAdPersonalizationEnabled),
+                         FlagText(consent.IsAdUserDataEnabled));
     m_Marketing.TrackConsent(consent);
 }
 
 void GoogleConsentModeUpdater::SetAnalyticsConsent(bool adStorage, const pelk::MarketingConsentModel& consent) {
-    m_Logger.Information(fmt::format("Set consent to firebase analytics adStorageConsentStatus - '{}', "
-                                     "adPersonalizationStatus - '{}', adUserDataStatus - '{}'",
-                                     adStorage ? "Granted" : "Denied", FlagText(consent.IsAdPersonalizationEnabled),
-                                     FlagText(consent.IsAdUserDataEnabled)));
+    m_Logger.Information("Set consent to firebase analytics adStorageConsentStatus - '{0}', "
+                         "adPersonalizationStatus - '{1}', adUserDataStatus - '{2}'",
+                         adStorage ? "Granted" : "Denied", FlagText(consent.IsAdPersonalizationEnabled),
+                         FlagText(consent.IsAdUserDataEnabled));
     m_Analytics.SetConsent({{sdk::ConsentType::AdStorage, GrantedIf(adStorage)},
                             {sdk::ConsentType::AdPersonalization, GrantedIf(consent.IsAdPersonalizationEnabled)},
                             {sdk::ConsentType::AdUserData, GrantedIf(consent.IsAdUserDataEnabled)}});

@@ -64,7 +64,8 @@ void GoogleUmpController::HandleCmpConsentChanged(const pelk::TcData& data) {
 
 std::string GoogleUmpController::LogFailure(std::string_view step, const sdk::FormError& error) const {
     auto text = fmt::format("{} failed with error: '{}' '{}'", step, error.ErrorCode, error.Message);
-    m_Logger.Information(text);
+    m_Logger.Information("{Step} failed with error: '{ErrorCode}' '{ErrorMessage}'", step, error.ErrorCode,
+                         error.Message);
     return text;
 }
 

@@ -19,8 +19,8 @@ public:
 private:
     static void SwitchAds(AdvertisingController& ads) {
         ads.SetAdsEnabled(!ads.IsAdsEnabled());
-        pelk::LogManager::ForChannel("Cheats").Information(std::string("Ads set to = ") +
-                                                           (ads.IsAdsEnabled() ? "True" : "False"));
+        pelk::LogManager::ForChannel("Cheats").Information("Ads set to = {Enabled}",
+                                                           ads.IsAdsEnabled() ? "True" : "False");
     }
 };
 

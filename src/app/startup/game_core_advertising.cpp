@@ -47,7 +47,7 @@ void GameCore::HandleAdvertisingImpression(const std::string& adsSource, const s
     else if (adsSource == "applovinmax")
         source = pelk::MarketingAdvertisingSource::ApplovinMax;
     else
-        Logger.Error("unknown ads source: " + adsSource);
+        Logger.Error("unknown ads source: {Source}", adsSource);
     m_Services.Marketing.TrackAdvertisingImpression(source, jsonData);
 }
 

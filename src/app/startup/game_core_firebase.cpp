@@ -16,8 +16,7 @@ Task<> GameCore::InitFirebaseAsync() {
     Logger.Information("Start Init Firebase");
     const auto status = co_await m_Services.Firebase.CheckDependenciesAsync();
     if (status != sdk::DependencyStatus::Available) {
-        Logger.Warning(fmt::format("Could not resolve all Firebase dependencies: {0}",
-                                   boost::describe::enum_to_string(status, "")));
+        Logger.Warning("Could not resolve all Firebase dependencies: {0}", boost::describe::enum_to_string(status, ""));
         co_return;
     }
     co_await InitializeFirebaseServices();

@@ -62,7 +62,7 @@ void GameCore::OnTokenReceived(const std::string& token) {
 }
 
 void GameCore::OnMessageReceived(const std::string& message) {
-    Logger.Information("OnMessageReceived " + message);
+    Logger.Information("OnMessageReceived {Message}", message);
 }
 
 } // namespace tavrin::cindra

@@ -33,8 +33,8 @@ Task<> InitializationBootstrapper::ExecutePreCommandsAsync() {
         try {
             co_await RunCommand(command);
         } catch (const std::exception& error) {
-            m_Logger.Error(error, fmt::format("Failed initialization of '{}' pre command. {}", command->Name(),
-                                              DescribeFailure(error)));
+            m_Logger.Error(error, "Failed initialization of '{Command}' pre command. {Failure}", command->Name(),
+                           DescribeFailure(error));
         }
         emit OnCommandInitFinished(command->Name());
     }
@@ -57,22 +57,22 @@ Task<> InitializationBootstrapper::InitAsync() {
         m_Progress = ++finished / static_cast<float>(m_Commands.size());
         emit OnCommandInitFinished(command->Name());
     }
-    m_Logger.Information(fmt::format("Finish game initialization in {} ms", MillisecondsSince(start)));
+    m_Logger.Information("Finish game initialization in {0} ms", MillisecondsSince(start));
 }
 
 Task<bool> InitializationBootstrapper::RunTimed(IInitializationCommand* command) {
     const Seconds start = Clock::Instance().RealTime();
     const std::string name = command->Name();
-    m_Logger.Information(fmt::format("Started initialization of '{}'", name));
+    m_Logger.Information("Started initialization of '{Command}'", name);
     emit OnCommandInitStarted(name);
     try {
         co_await RunCommand(command);
     } catch (const std::exception& error) {
-        m_Logger.Error(error, fmt::format("Failed initialization of '{}' in {} ms. {}", name, MillisecondsSince(start),
-                                          DescribeFailure(error)));
+        m_Logger.Error(error, "Failed initialization of '{Command}' in {Milliseconds} ms. {Failure}", name,
+                       MillisecondsSince(start), DescribeFailure(error));
         co_return false;
     }
-    m_Logger.Information(fmt::format("Finished initialization of '{}' in {} ms", name, MillisecondsSince(start)));
+    m_Logger.Information("Finished initialization of '{0}' in {1} ms", name, MillisecondsSince(start));
     co_return true;
 }
 
