@@ -122,7 +122,7 @@ void AdvertisingController::CountWatchedAd() {
 void AdvertisingController::LogImpression(const std::string& placement, const pelk::AdInfo&,
                                           const std::string& jsonData) {
     if (placement == BannerPlacement || placement == InterstitialPlacement || placement == RewardedPlacement)
-        m_Logger.Information("income json string = " + jsonData);
+        m_Logger.Information("income json string = {Json}", jsonData);
 }
 
 } // namespace tavrin::cindra

@@ -32,7 +32,7 @@ Decorator::CrossPromoAdvertisingManagerDecorator(IAdvertisingManager& advertisin
 }
 
 pelk::AdRequest Decorator::LoadBanner(const std::string& id, pelk::BannerPosition position, pelk::BannerSize size) {
-    m_Logger.Information("Load banner '" + id + "'");
+    m_Logger.Information("Load banner '{Placement}'", id);
     if (auto* component = m_ActivePlacements[id].ActiveComponent)
         component->LoadCrossPromo();
     m_RetryController.StartOperation(id, [this, id, position, size] { m_Network.LoadBanner(id, position, size); });
@@ -40,18 +40,18 @@ pelk::AdRequest Decorator::LoadBanner(const std::string& id, pelk::BannerPositio
 }
 
 void Decorator::ShowBanner(const std::string& id) {
-    m_Logger.Information("Show banner '" + id + "'");
+    m_Logger.Information("Show banner '{Placement}'", id);
     const auto& active = m_ActivePlacements[id];
     if (active.HasAdvertising)
         m_Network.ShowBanner(id);
     if (active.HasCrossPromo)
         SetCrossPromoBannerShown(id, !active.HasAdvertising);
     if (!active.HasAdvertising && !active.HasCrossPromo)
-        m_Logger.Information("Advertising unit " + id + " was requested to be shown before loaded!");
+        m_Logger.Information("Advertising unit {Placement} was requested to be shown before loaded!", id);
 }
 
 void Decorator::HideBanner(const std::string& id) {
-    m_Logger.Information("Hide banner '" + id + "'");
+    m_Logger.Information("Hide banner '{Placement}'", id);
     const auto& active = m_ActivePlacements[id];
     if (active.HasAdvertising)
         m_Network.HideBanner(id);
@@ -60,7 +60,7 @@ void Decorator::HideBanner(const std::string& id) {
 }
 
 void Decorator::DestroyBanner(const std::string& id) {
-    m_Logger.Information("Destroy banner '" + id + "'");
+    m_Logger.Information("Destroy banner '{Placement}'", id);
     auto& active = m_ActivePlacements[id];
     if (std::exchange(active.HasAdvertising, false))
         m_Network.DestroyBanner(id);
@@ -76,8 +76,8 @@ bool Decorator::IsAdvertisingExist(const std::string& id) const {
 void Decorator::RegisterPlacement(CrossPromoPlacement& placement) {
     auto& active = m_ActivePlacements[placement.ID()];
     if (active.ActiveComponent) {
-        m_Logger.Information("Cross promo placement with the id '" + placement.ID() +
-                             "' is already registered! Skipping..");
+        m_Logger.Information("Cross promo placement with the id '{Placement}' is already registered! Skipping..",
+                             placement.ID());
         return;
     }
     active.ActiveComponent = &placement;
@@ -93,8 +93,9 @@ void Decorator::RegisterPlacement(CrossPromoPlacement& placement) {
 void Decorator::UnregisterPlacement(CrossPromoPlacement& placement) {
     auto& active = m_ActivePlacements[placement.ID()];
     if (active.ActiveComponent != &placement) {
-        m_Logger.Information("Referenced cross promo placement with id '" + placement.ID() +
-                             "' is not the same that was registered! Skipping..");
+        m_Logger.Information(
+            "Referenced cross promo placement with id '{Placement}' is not the same that was registered! Skipping..",
+            placement.ID());
         return;
     }
     placement.disconnect(this);
@@ -105,8 +106,8 @@ void Decorator::SetCrossPromoBannerShown(const std::string& id, bool shown) {
     if (auto* component = m_ActivePlacements[id].ActiveComponent)
         shown ? component->Show() : component->Hide();
     else
-        m_Logger.Information(fmt::format("CrossPromo unit {} was requested to be {} but placement doesn't exist!", id,
-                                         shown ? "shown" : "hidden"));
+        m_Logger.Information("CrossPromo unit {Placement} was requested to be {Request} but placement doesn't exist!",
+                             id, shown ? "shown" : "hidden");
 }
 
 void Decorator::RelayEvents() {
@@ -127,7 +128,8 @@ void Decorator::RelayEvents() {
 }
 
 void Decorator::CrossPromoPlacementLoadedHandler(CrossPromoPlacement* placement) {
-    m_Logger.Information("Cross Promo Loaded. Placement " + placement->ID() + ", Unit " + placement->UnitID() + " ");
+    m_Logger.Information("Cross Promo Loaded. Placement {Placement}, Unit {Unit} ", placement->ID(),
+                         placement->UnitID());
     m_ActivePlacements[placement->ID()].HasCrossPromo = true;
     if (IsBanner(*placement))
         emit OnBannerLoaded(placement->ID(), {.AdUnit = placement->UnitID()}, 0);
@@ -136,7 +138,7 @@ void Decorator::CrossPromoPlacementLoadedHandler(CrossPromoPlacement* placement)
 }
 
 void Decorator::CrossPromoPlacementLoadFailedHandler(CrossPromoPlacement* placement, const std::string& error) {
-    m_Logger.Information("Cross Banner Load Failed: " + placement->ID());
+    m_Logger.Information("Cross Banner Load Failed: {0}", placement->ID());
     if (IsBanner(*placement))
         emit OnBannerLoadFailed(placement->ID(), {.AdUnit = placement->UnitID()}, "Cross promo load error: " + error);
 }
@@ -153,7 +155,7 @@ void Decorator::AdvertisingManagerOnInit() {
 }
 
 void Decorator::AdvertisingManagerOnBannerLoaded(const std::string& id, const pelk::AdInfo& adInfo, float height) {
-    m_Logger.Information("Banner Loaded: " + id);
+    m_Logger.Information("Banner Loaded: {Placement}", id);
     m_RetryController.CompleteOperation(id);
     m_ActivePlacements[id].HasAdvertising = true;
     emit OnBannerLoaded(id, adInfo, height);
@@ -161,7 +163,7 @@ void Decorator::AdvertisingManagerOnBannerLoaded(const std::string& id, const pe
 
 void Decorator::AdvertisingManagerOnBannerLoadFailed(const std::string& id, const pelk::AdInfo& adInfo,
                                                      const std::string& error) {
-    m_Logger.Information("Banner Load Failed: " + id);
+    m_Logger.Information("Banner Load Failed: {Placement}", id);
     m_ActivePlacements[id].HasAdvertising = false;
     emit OnBannerLoadFailed(id, adInfo, error);
     if (m_RetryController.CheckCanRetryOperation(id))
@@ -169,9 +171,9 @@ void Decorator::AdvertisingManagerOnBannerLoadFailed(const std::string& id, cons
 }
 
 void Decorator::InternetManagerOnOnConnectionStatusChange(bool isInternetAvailable) {
-    m_Logger.Information(fmt::format("Internet status changed to {}", TrueOrFalse(isInternetAvailable)));
+    m_Logger.Information("Internet status changed to {0}", TrueOrFalse(isInternetAvailable));
     for (const auto& [id, active] : m_ActivePlacements) {
-        m_Logger.Information("check for " + id);
+        m_Logger.Information("check for {Placement}", id);
         if (active.ActiveComponent && IsBanner(*active.ActiveComponent))
             SwitchBanner(id, isInternetAvailable);
     }
@@ -179,9 +181,9 @@ void Decorator::InternetManagerOnOnConnectionStatusChange(bool isInternetAvailab
 
 void Decorator::SwitchBanner(const std::string& id, bool isInternetAvailable) {
     const auto& active = m_ActivePlacements[id];
-    m_Logger.Information(id + " is active banner");
-    m_Logger.Information(fmt::format("Native instance is null = {} / Cross promo instance is null = {}",
-                                     TrueOrFalse(!active.HasAdvertising), TrueOrFalse(!active.HasCrossPromo)));
+    m_Logger.Information("{Placement} is active banner", id);
+    m_Logger.Information("Native instance is null = {0} / Cross promo instance is null = {1}",
+                         TrueOrFalse(!active.HasAdvertising), TrueOrFalse(!active.HasCrossPromo));
 
     const bool mayShow = m_AdsData.CanShowBanner && !m_AdsData.NoAds;
     if (active.HasAdvertising)

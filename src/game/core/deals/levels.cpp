@@ -16,16 +16,16 @@ Levels::~Levels() = default;
 int Levels::GetDeckId(int level, int index) const {
     const auto entry = m_Map->decks().find(level);
     if (entry == m_Map->decks().end()) {
-        DealsLog().Warning(fmt::format("{0} does`t contain level = {1}", m_Name, level));
+        DealsLog().Warning("{0} does`t contain level = {1}", m_Name, level);
         return NoDeckId;
     }
     const auto& ids = entry->second.deckids();
     if (ids.empty()) {
-        DealsLog().Warning(fmt::format("{0} list is empty!", level));
+        DealsLog().Warning("{0} list is empty!", level);
         return NoDeckId;
     }
     if (index < 0 || index >= ids.size()) {
-        DealsLog().Warning(fmt::format("{0} is no valid current max index = {1}", index, ids.size() - 1));
+        DealsLog().Warning("{0} is no valid current max index = {1}", index, ids.size() - 1);
         return NoDeckId;
     }
     return static_cast<int>(ids[index]);

@@ -38,7 +38,7 @@ using hint::Move;
 
 bool SolitaireLogic::TryToMakeMove(Card& card, const CardsContainerController* target) {
     if (!AcceptsInput()) {
-        m_CardLogger.Information(card.Name() + " is dragging");
+        m_CardLogger.Information("{Card} is dragging", card.Name());
         return false;
     }
     const auto candidates = Select(m_PossibleMoves, [&](const Move& move) {
@@ -47,7 +47,7 @@ bool SolitaireLogic::TryToMakeMove(Card& card, const CardsContainerController* t
     std::string targets;
     for (const Move& move : candidates)
         targets += fmt::format(" target = {} , ", ToString(move.Target));
-    m_CardLogger.Information(fmt::format("posible moves for {}  = {{{}}}", card.Name(), targets));
+    m_CardLogger.Information("posible moves for {0}  = {{{1}}}", card.Name(), targets);
 
     const auto move = target ? First(candidates, [&](const Move& each) { return each.Target == target->Container(); })
                              : PreferHinted(candidates);

@@ -52,10 +52,10 @@ void TouchController::Cancel() {
 
 void TouchController::Click() {
     if (m_IsDragStarted) {
-        m_Logger.Information(m_Card.Name() + " is drag started");
+        m_Logger.Information("{Card} is drag started", m_Card.Name());
         return;
     }
-    m_Logger.Information(m_Card.Name() + " is clicked");
+    m_Logger.Information("{Card} is clicked", m_Card.Name());
     m_Card.MakeGameMove();
 }
 

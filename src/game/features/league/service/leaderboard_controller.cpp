@@ -36,8 +36,8 @@ Task<> LeaderboardController::InitAsync() {
         m_MultiplierPoints = points;
 
     m_Logger.Information("Update data by entering game");
-    m_Logger.Information("CurrentState = " + LogTextOf(m_CurrentState.get()));
-    m_Logger.Information("CurrentProfile = " + LogTextOf(m_CurrentProfile.get()));
+    m_Logger.Information("CurrentState = {State}", LogTextOf(m_CurrentState.get()));
+    m_Logger.Information("CurrentProfile = {Profile}", LogTextOf(m_CurrentProfile.get()));
 }
 
 Task<> LeaderboardController::ReportGame(int score) {
@@ -176,7 +176,7 @@ void LeaderboardController::SetState(LeagueState state) {
 }
 
 void LeaderboardController::LogUpdate(std::string_view cause) const {
-    m_Logger.Information(fmt::format("Update state by {}. CurrentState = {}", cause, LogTextOf(m_CurrentState.get())));
+    m_Logger.Information("Update state by {Cause}. CurrentState = {State}", cause, LogTextOf(m_CurrentState.get()));
 }
 
 const LeaderboardSeason* LeaderboardController::CurrentSeason() const {
