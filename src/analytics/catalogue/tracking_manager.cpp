@@ -51,7 +51,8 @@ void TrackingManager::SendTrack(std::string_view eventName, const Parameters& ow
 void TrackingManager::LogEvent(std::string_view eventName, const std::string& ownText, const Parameters& own) {
     std::string commonText;
     m_Analytics.LogEvent(eventName, own + GetEndToEndParameters(commonText));
-    m_Logger.Information(fmt::format("event : {} params : {{ {}{} }}", eventName, ownText, commonText));
+    m_Logger.Information("event : {Event} params : {{ {Parameters}{CommonParameters} }}", eventName, ownText,
+                         commonText);
 }
 
 Parameters TrackingManager::GetEndToEndParameters(std::string& logText) const {

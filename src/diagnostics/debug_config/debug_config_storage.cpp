@@ -22,9 +22,9 @@ bool DebugConfigStorage::IsAvailable() const {
 bool DebugConfigStorage::IsAvailableTo(std::string_view action) const {
     if (IsAvailable())
         return true;
-    m_Logger.Error(fmt::format(
-        "Failed to {}, because debug config storage is not available, use IsAvailable to check if it is available",
-        action));
+    m_Logger.Error("Failed to {Action}, because debug config storage is not available, use IsAvailable to check if it "
+                   "is available",
+                   action);
     return false;
 }
 

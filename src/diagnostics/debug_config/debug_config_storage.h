@@ -47,7 +47,7 @@ public:
         try {
             return HasKey(key) ? nlohmann::ordered_json::parse(GetString(key)).get<T>() : fallback;
         } catch (const std::exception& error) {
-            m_Logger.Error(error, "Failed to get data for key '" + key + "'");
+            m_Logger.Error(error, "Failed to get data for key '{Key}'", key);
             return fallback;
         }
     }
@@ -57,7 +57,7 @@ public:
         try {
             SetString(key, nlohmann::ordered_json(value).dump());
         } catch (const std::exception& error) {
-            m_Logger.Error(error, "Failed to set data for key '" + key + "'");
+            m_Logger.Error(error, "Failed to set data for key '{Key}'", key);
         }
     }
 

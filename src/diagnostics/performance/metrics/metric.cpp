@@ -51,9 +51,9 @@ bool Metric::Validate(const MetricAttribute& attribute) const {
     static const auto logger =
         LogManager::ForChannel(PerformanceMonitoringConstants::LoggerChanelName).ForContext(typeid(Metric));
     if (!MetricAttribute::ValidateName(attribute.Name))
-        logger.Error(fmt::format("Invalid attribute name '{}' for metric '{}'", attribute.Name, m_Name));
+        logger.Error("Invalid attribute name '{Attribute}' for metric '{Metric}'", attribute.Name, m_Name);
     else if (!MetricAttribute::ValidateValue(attribute.Value))
-        logger.Error(fmt::format("Invalid attribute value '{}' for metric '{}'", attribute.Value, m_Name));
+        logger.Error("Invalid attribute value '{Value}' for metric '{Metric}'", attribute.Value, m_Name);
     else
         return true;
     return false;
