@@ -136,6 +136,7 @@ TEST_F(Online, TheInstallKeyIsInNoLogLineOfAFirstStart) {
     intake.On("*", 202);
     SetSetting("log", "intakeUrl", intake.Url("/api/v2/logs"));
     SetSetting("keys", "logClientToken", "token");
+    Options.Environment = "Dev"; // which has the in-app console too
     LaunchToGame();
     Step(6s);
     const std::string installKey = Get<GameUserData>().ClientInstallKey;
