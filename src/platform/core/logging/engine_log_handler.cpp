@@ -23,10 +23,11 @@ void EngineLogHandler::Log(QtMsgType logType, std::string_view context, std::str
 }
 
 void EngineLogHandler::LogException(const LoggedException& exception, std::string_view context) const {
-    auto message = fmt::format(R"(An unhandled exception "{}" occured)", exception.Summary());
-    if (!context.empty())
-        message += fmt::format(R"( in "{}")", context);
-    LoggerFor(context).Error(exception, message);
+    if (context.empty())
+        LoggerFor(context).Error(exception, R"(An unhandled exception "{Exception:l}" occured)", exception.Summary());
+    else
+        LoggerFor(context).Error(exception, R"(An unhandled exception "{Exception:l}" occured in "{Context:l}")",
+                                 exception.Summary(), context);
 }
 
 Logger EngineLogHandler::LoggerFor(std::string_view context) const {

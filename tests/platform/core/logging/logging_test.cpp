@@ -143,10 +143,13 @@ TEST(EngineLogHandler, NamesAnUnhandledExceptionAndItsContext) {
     LogCapture log;
     EngineLogHandler().LogException(std::make_exception_ptr(std::logic_error("bad")));
     EngineLogHandler().LogException(std::logic_error("bad"), "tavrin::Deck");
+    EngineLogHandler().LogException(std::runtime_error("worse"));
 
     EXPECT_THAT(log.Messages(LogLevel::Error),
                 ElementsAre(R"(An unhandled exception "std::logic_error: bad" occured)",
-                            R"(An unhandled exception "std::logic_error: bad" occured in "tavrin::Deck")"));
+                            R"(An unhandled exception "std::logic_error: bad" occured in "tavrin::Deck")",
+                            R"(An unhandled exception "std::runtime_error: worse" occured)"));
+    EXPECT_EQ(log.Events()[0].MessageTemplate, log.Events()[2].MessageTemplate) << "one event whatever the exception";
 }
 
 } // namespace
