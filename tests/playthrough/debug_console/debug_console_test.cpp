@@ -65,9 +65,11 @@ TEST_F(DebugTools, ThreeQuickTapsInTheCornerOpenTheOptionsTheLogAndTheSystemRepo
     Tap("debugConsole/tab1");
     qWarning("A warning while the log shows");
     pelk::LogManager::ForChannel("Test").Error(std::runtime_error("the cause"), "An error");
+    pelk::LogManager::ForChannel("Test").Warning(std::runtime_error("offline"), "Fail login");
     Step(0.5s);
     EXPECT_TRUE(ShowsText("Engine | A warning while the log shows"));
     EXPECT_TRUE(ShowsText("the cause"));
+    EXPECT_TRUE(ShowsText("Test | Fail login")) << "a warning keeps its message beside its exception";
     Screenshot("debug_log");
 
     Tap("debugConsole/tab2");
