@@ -67,10 +67,10 @@ void ReadSavedGame(std::string_view bytes) {
 
     const SaveGameManager manager(records);
     SavedGame game;
-    std::vector<hint::Move> moves;
+    std::vector<hint::UndoItem> undoItems;
     try {
         game = manager.LoadGame();
-        moves = manager.LoadUndoItems();
+        undoItems = manager.LoadUndoItems();
     } catch (const hint::SavedFormError&) {
         return;
     }
@@ -85,8 +85,8 @@ void ReadSavedGame(std::string_view bytes) {
         trial.MakeMove(move);
         ExpectWholeDeck(trial);
     }
-    for (const auto& move : std::views::reverse(moves)) {
-        state.UndoMove(move);
+    for (const auto& item : std::views::reverse(undoItems)) {
+        state.UndoMove(item.Move);
         ExpectWholeDeck(state);
     }
     hint::HintManager::GetValidMoves(state, true);

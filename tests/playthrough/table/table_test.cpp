@@ -44,7 +44,7 @@ TEST_F(AtTheTable, AGameSurvivesClosingTheWindow) {
     EXPECT_GT(TextOf("hud/time"), time);
     Screenshot("game-resumed");
     Tap("hud/undo");
-    ExpectScoreRow("30", "7");
+    ExpectScoreRow("20", "7");
 }
 
 TEST_F(AtTheTable, TheFinishButtonPlaysTheRestAndWins) {

@@ -56,7 +56,7 @@ void SaveGameManager::SaveGame(const hint::GameState& gameState, int score, floa
     m_UserData.SavedGameParams = ToJson({.Score = score, .MovesCount = movesCount, .RoundTime = roundTime});
 }
 
-void SaveGameManager::SaveUndoItems(std::span<const hint::Move> undoItems) {
+void SaveGameManager::SaveUndoItems(std::span<const hint::UndoItem> undoItems) {
     m_UserData.UndoItems = undoItems.empty() ? "" : hint::ToJson(undoItems);
 }
 
@@ -73,8 +73,8 @@ SavedGame SaveGameManager::LoadGame() const {
     return game;
 }
 
-std::vector<hint::Move> SaveGameManager::LoadUndoItems() const {
-    return ReadOrReport(hint::ReadMoves, m_UserData.UndoItems);
+std::vector<hint::UndoItem> SaveGameManager::LoadUndoItems() const {
+    return ReadOrReport(hint::ReadUndoItems, m_UserData.UndoItems);
 }
 
 void SaveGameManager::ClearGameProgress() {

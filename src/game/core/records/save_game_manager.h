@@ -27,12 +27,12 @@ public:
     bool HasSavedGame() const;
 
     void SaveGame(const hint::GameState& gameState, int score, float roundTime, int movesCount);
-    void SaveUndoItems(std::span<const hint::Move> undoItems);
+    void SaveUndoItems(std::span<const hint::UndoItem> undoItems);
     void SaveStartGame(const hint::GameState& gameState);
 
     /// Without a current position it gives the one that was dealt.
     SavedGame LoadGame() const;
-    std::vector<hint::Move> LoadUndoItems() const;
+    std::vector<hint::UndoItem> LoadUndoItems() const;
 
     /// Keeps the position that was dealt.
     void ClearGameProgress();

@@ -26,6 +26,13 @@ Json Write(const Move& move) {
             {"Priority", move.Priority}};
 }
 
+Json Write(const UndoItem& item) {
+    Json entry = Write(item.Move);
+    if (item.Points)
+        entry["Points"] = *item.Points;
+    return entry;
+}
+
 Json WriteAll(const auto& items) {
     Json array = Json::array();
     for (const auto& item : items)
@@ -115,13 +122,18 @@ std::map<CardsContainer, Pile> ReadPiles(const Json& location) {
     return piles;
 }
 
-Move ReadMove(const Json& entry) {
+std::optional<int> ReadOptionalInteger(const Json& object, std::string_view name) {
     using Limits = std::numeric_limits<int>;
+    if (Member(object, name).is_null())
+        return std::nullopt;
+    return ReadInteger(object, name, Limits::min(), Limits::max());
+}
+
+UndoItem ReadUndoItem(const Json& entry) {
     Move move(ReadOptionalCard(Member(entry, "PreviousCard")), ReadContainer(entry, "ActionCardContainerKey"),
               ReadOptionalCard(Member(entry, "ActionCard")), ReadContainer(entry, "Target"));
-    if (!Member(entry, "Priority").is_null())
-        move.Priority = ReadInteger(entry, "Priority", Limits::min(), Limits::max());
-    return move;
+    move.Priority = ReadOptionalInteger(entry, "Priority").value_or(move.Priority);
+    return {move, ReadOptionalInteger(entry, "Points")};
 }
 
 } // namespace
@@ -140,8 +152,8 @@ std::string ToJson(const GameState& gameState) {
     return state.dump();
 }
 
-std::string ToJson(std::span<const Move> moves) {
-    return WriteAll(moves).dump();
+std::string ToJson(std::span<const UndoItem> items) {
+    return WriteAll(items).dump();
 }
 
 std::optional<GameState> ReadGameState(std::string_view json) {
@@ -153,13 +165,13 @@ std::optional<GameState> ReadGameState(std::string_view json) {
     return GameState(ReadPiles(Member(state, "CardsLocation")), step);
 }
 
-std::vector<Move> ReadMoves(std::string_view json) {
+std::vector<UndoItem> ReadUndoItems(std::string_view json) {
     const Json entries = Parse(json);
     Require(entries.is_array() || entries.is_null(), "a list of moves");
-    std::vector<Move> moves;
+    std::vector<UndoItem> items;
     for (const Json& entry : entries)
-        moves.push_back(ReadMove(entry));
-    return moves;
+        items.push_back(ReadUndoItem(entry));
+    return items;
 }
 
 } // namespace tavrin::cindra::hint

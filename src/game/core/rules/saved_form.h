@@ -16,13 +16,22 @@ struct SavedFormError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An entry of the undo list, with the points that its move earned. Games saved before the points were kept have none.
+struct UndoItem {
+    hint::Move Move;
+    std::optional<int> Points;
+
+    bool operator==(const UndoItem&) const = default;
+};
+
 std::string ToJson(const GameState& gameState);
-std::string ToJson(std::span<const Move> moves);
+// The points are a member that older readers pass over.
+std::string ToJson(std::span<const UndoItem> items);
 
 // None for an empty text or null. Throws SavedFormError unless the text is 13 piles of the 52 cards and a step of 1
 // or 3.
 std::optional<GameState> ReadGameState(std::string_view json);
 // Empty for an empty text or null. Throws SavedFormError unless the text is a list of moves of real cards and piles.
-std::vector<Move> ReadMoves(std::string_view json);
+std::vector<UndoItem> ReadUndoItems(std::string_view json);
 
 } // namespace tavrin::cindra::hint

@@ -223,10 +223,11 @@ void SolitaireLogic::HandleFocus(bool isFocused) {
 void SolitaireLogic::SaveGame() {
     if (m_Records.Game.AutoComplete || !m_GameState || IsGameComplete() || m_IsWon)
         return;
-    std::vector<hint::Move> moves;
-    std::ranges::transform(m_OldMoves, std::back_inserter(moves), &UndoEntry::Move);
+    std::vector<hint::UndoItem> undoItems;
+    for (const auto& [move, points] : m_OldMoves)
+        undoItems.push_back({move, points});
     m_Records.SavedGame.SaveGame(*m_GameState, m_ScoreCount, m_Timer.RoundTime(), m_TurnCount);
-    m_Records.SavedGame.SaveUndoItems(moves);
+    m_Records.SavedGame.SaveUndoItems(undoItems);
 }
 
 void SolitaireLogic::TrackResumeGame(bool isClick) {

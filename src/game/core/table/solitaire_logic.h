@@ -28,6 +28,9 @@ struct SavedGame;
 struct TablePorts;
 struct TableRecords;
 struct UserData;
+namespace hint {
+struct UndoItem;
+}
 
 /// A hint in the terms in which the tutorial explains it.
 struct HintDescription {
@@ -191,7 +194,7 @@ private:
     void HandleRestartGame();
     Task<> DealCards();
     void LoadDeck();
-    void Resume(const SavedGame& saved, const std::vector<hint::Move>& moves);
+    void Resume(const SavedGame& saved, const std::vector<hint::UndoItem>& undoItems);
     std::optional<hint::GameState> LoadStartGame() const;
     void SendNewDeckEvent();
     void AddTotalGamePlayed();

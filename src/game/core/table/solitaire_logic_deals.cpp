@@ -134,21 +134,21 @@ void SolitaireLogic::AddTotalGamePlayed() {
 
 void SolitaireLogic::LoadDeck() {
     SavedGame saved;
-    std::vector<hint::Move> moves;
+    std::vector<hint::UndoItem> undoItems;
     try {
         saved = m_Records.SavedGame.LoadGame();
-        moves = m_Records.SavedGame.LoadUndoItems();
+        undoItems = m_Records.SavedGame.LoadUndoItems();
     } catch (const hint::SavedFormError& error) {
         m_Logger.Warning("The saved game cannot be restored: {Reason}", std::string(error.what()));
         saved.GameState.reset();
     }
     if (saved.GameState && !saved.GameState->IsGameComplete())
-        Resume(saved, moves);
+        Resume(saved, undoItems);
     else
         HandleNewDeal();
 }
 
-void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::Move>& moves) {
+void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::UndoItem>& undoItems) {
     GameUserData& game = m_Records.Game;
     const int step = saved.GameState->ClickCardsStep();
     SetDrawMode(step == 1 ? DrawMode::DrawOne : DrawMode::DrawThree);
@@ -164,9 +164,9 @@ void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::Move
     AddScore(saved.Params.Score);
     m_Table.UpdateContainers(*m_GameState, {.ForceMove = true});
 
-    // The save does not say what each move earned; a move to a foundation counts as the first of a run.
-    for (const hint::Move& move : moves) {
-        m_OldMoves.push_back({move, CalculateAdditionalScore(move, 1)});
+    // A game saved before the points were kept counts a move to a foundation as the first of a run.
+    for (const auto& [move, points] : undoItems) {
+        m_OldMoves.push_back({move, points.value_or(CalculateAdditionalScore(move, 1))});
         game.LastMove = move;
     }
     CalculatePossibleMovesAsync();

@@ -15,14 +15,14 @@ hint::GameState Deal() {
 
 struct SaveGame : testing::Test {
     SaveGame() {
-        Position.MakeMove(Moves.front());
+        Position.MakeMove(Moves.front().Move);
         Manager.SaveStartGame(Deal());
         Manager.SaveGame(Position, -20, 60, 1);
         Manager.SaveUndoItems(Moves);
     }
 
     hint::GameState Position = Deal();
-    std::vector<hint::Move> Moves{Position.GetTurnStockMove()};
+    std::vector<hint::UndoItem> Moves{{Position.GetTurnStockMove(), -20}};
     GameUserData Data;
     SaveGameManager Manager{Data};
 };

@@ -21,36 +21,42 @@ TEST(SavedForm, WritesTheStoredFormat) {
                   R"("ClickCardsStep":3,"IsGameComplete":false,"IsAutoWinPossible":false,"PlayingCards":[)" + ace +
                   R"(],"DeckPossibleCards":[],"NextStackCard":null})");
 
-    const std::vector moves{HintManager::GetValidMoves(state, false).front(), state.GetTurnStockMove()};
-    const std::string json = ToJson(moves);
+    // The second is an entry of a game saved before the points were kept.
+    const std::vector<UndoItem> items{{HintManager::GetValidMoves(state, false).front(), 10},
+                                      {state.GetTurnStockMove(), std::nullopt}};
+    const std::string json = ToJson(items);
     EXPECT_EQ(json,
               R"([{"PreviousCard":)" + two + R"(,"ActionCardContainerKey":5,"ActionCard":)" + ace +
-                  R"(,"Target":1,"Priority":6},)" +
+                  R"(,"Target":1,"Priority":6,"Points":10},)" +
                   R"({"PreviousCard":null,"ActionCardContainerKey":0,"ActionCard":null,"Target":12,"Priority":0}])");
-    EXPECT_EQ(ToJson(ReadMoves(json)), json);
+    EXPECT_EQ(ToJson(ReadUndoItems(json)), json);
 }
 
 TEST(SavedForm, ASavedGameCanBeUndoneToItsStart) {
     const GameState start(ReversedDeck(), 3);
     GameState state = start;
-    std::vector<Move> played;
+    std::vector<UndoItem> played;
     while (played.size() < 80)
-        state.MakeMove(played.emplace_back(HintManager::GetValidMoves(state, true).front()));
+        state.MakeMove(played.emplace_back(HintManager::GetValidMoves(state, true).front()).Move);
 
     GameState resumed = ReadGameState(ToJson(state)).value();
     EXPECT_EQ(resumed, state);
-    for (auto moves = ReadMoves(ToJson(played)); !moves.empty(); moves.pop_back())
-        resumed.UndoMove(moves.back());
+    for (auto items = ReadUndoItems(ToJson(played)); !items.empty(); items.pop_back())
+        resumed.UndoMove(items.back().Move);
     EXPECT_EQ(resumed, start);
 }
 
 TEST(SavedForm, ReadsNothingStoredAndOtherSpellings) {
     for (const char* nothing : {"", "null"}) {
         EXPECT_EQ(ReadGameState(nothing), std::nullopt);
-        EXPECT_TRUE(ReadMoves(nothing).empty());
+        EXPECT_TRUE(ReadUndoItems(nothing).empty());
     }
     const GameState state(ReversedDeck(), 1);
     EXPECT_EQ(ReadGameState(Replaced(Replaced(ToJson(state), "Stock", "12"), "ClickCards", "clickcards")), state);
+
+    // A member that a reader does not know is passed over, as older readers pass over the points.
+    const std::vector<UndoItem> turn{{state.GetTurnStockMove(), 5}};
+    EXPECT_EQ(ReadUndoItems(Replaced(ToJson(turn), R"("Points")", R"("Later":[{}],"points")")), turn);
 }
 
 TEST(SavedForm, RefusesWhatIsNotAGame) {
@@ -70,8 +76,10 @@ TEST(SavedForm, RefusesWhatIsNotAGame) {
 
     for (const char* bad : {"{}", "[null]", R"([{"ActionCardContainerKey":5,"Target":14}])",
                             R"([{"ActionCardContainerKey":-1,"Target":1}])",
-                            R"([{"ActionCardContainerKey":5,"ActionCard":{"CardType":52},"Target":1}])"})
-        EXPECT_THROW(ReadMoves(bad), SavedFormError) << bad;
+                            R"([{"ActionCardContainerKey":5,"ActionCard":{"CardType":52},"Target":1}])",
+                            R"([{"ActionCardContainerKey":12,"Target":13,"Points":"10"}])",
+                            R"([{"ActionCardContainerKey":12,"Target":13,"Points":1e12}])"})
+        EXPECT_THROW(ReadUndoItems(bad), SavedFormError) << bad;
 }
 
 } // namespace

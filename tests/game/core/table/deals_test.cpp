@@ -2,6 +2,7 @@
 #include "game/core/table/table_rig.h"
 
 #include <fstream>
+#include <regex>
 
 namespace tavrin::cindra {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Dealing, AClosedGameComesBackAndCanBeUndoneAndRestarted) {
     ExpectTableShowsPosition();
 
     Rig->Logic.UndoLastMove();
-    EXPECT_EQ(Rig->Logic.ScoreCount(), 30);
+    EXPECT_EQ(Rig->Logic.ScoreCount(), 20);
     Rig->Player.TapStock();
     EXPECT_EQ(Rig->DealOne.GamesCount, 1);
 
@@ -63,6 +64,31 @@ TEST_F(Dealing, AClosedGameComesBackAndCanBeUndoneAndRestarted) {
     EXPECT_TRUE(Rig->Logic.GameState() == hint::GameState(test::ReversedDeal(), 1));
     EXPECT_EQ(Rig->Timer.TimerText(), "00:00");
     EXPECT_EQ(Rig->Losses, 0);
+}
+
+TEST_F(Dealing, UndosAfterAResumeTakeBackExactlyWhatTheMovesEarned) {
+    // A game saved before the points were kept counts each move to a foundation as the first of a run.
+    for (const bool isOlderSave : {false, true}) {
+        SCOPED_TRACE(isOlderSave);
+        Relaunch();
+        StartFrom({{Place0, {HA}}, {Place1, {H2}}, {Place2, {H3}}});
+        for (const CardType card : {HA, H2, H3})
+            Rig->Player.TapCard(card);
+        ASSERT_EQ(Rig->Logic.ScoreCount(), 160);
+
+        Relaunch([&] {
+            if (!isOlderSave)
+                return;
+            const auto file = Paths().Data / "GameUserData.bik";
+            ReplaceFile(file, std::regex_replace(ReadFile(file).value(), std::regex(R"(,"Points":-?\d+)"), ""));
+        });
+        Start();
+        ASSERT_EQ(Rig->Logic.ScoreCount(), 160);
+        for (int undo = 0; undo < 3; ++undo)
+            Rig->Logic.UndoLastMove();
+        EXPECT_EQ(Rig->Logic.ScoreCount(), isOlderSave ? 130 : 100);
+        EXPECT_EQ(PileOf(H2), Place1);
+    }
 }
 
 TEST_F(Dealing, ADamagedSaveGivesANewDealAndKeepsTheStatistics) {
