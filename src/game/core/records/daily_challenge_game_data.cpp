@@ -4,6 +4,7 @@
 #include "game/core/records/record_format.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tavrin::cindra {
 
@@ -11,6 +12,13 @@ constexpr std::string_view ListStart = "CompletedDailyChallenges,";
 
 bool DailyChallengeGameData::IsCompleted(int challengeIndex) const {
     return std::ranges::find(CompletedDailyChallenges, challengeIndex) != CompletedDailyChallenges.end();
+}
+
+void DailyChallengeGameData::AddCompleted(std::span<const int> challengeIndexes) {
+    std::unordered_set<int> known(CompletedDailyChallenges.begin(), CompletedDailyChallenges.end());
+    for (const int day : challengeIndexes)
+        if (known.insert(day).second)
+            CompletedDailyChallenges.push_back(day);
 }
 
 std::vector<std::string> DailyChallengeGameData::Save() const {
@@ -36,10 +44,13 @@ std::string DailyChallengeGameData::SaveList() const {
     return line;
 }
 
+// A day that a damaged file names twice, or in two lines, would count twice in the totals.
 void DailyChallengeGameData::LoadList(std::string_view line) {
+    std::vector<int> days;
     for (const std::string_view part : Split(line.substr(ListStart.size()), ','))
         if (int day = 0; record_format::Parse(part, day))
-            CompletedDailyChallenges.push_back(day);
+            days.push_back(day);
+    AddCompleted(days);
 }
 
 } // namespace tavrin::cindra

@@ -14,9 +14,11 @@ struct DailyChallengeGameData final : ISaveData {
     bool DailyChallengeShown = false;  ///< The screen has been opened before.
     bool DailyChallengeActive = false;
     int DailyChallengeMissionIndex = 0;        ///< The active challenge's day of the year; -1 once it has ended.
-    std::vector<int> CompletedDailyChallenges; ///< In the order won.
+    std::vector<int> CompletedDailyChallenges; ///< In the order won, each day once.
 
     bool IsCompleted(int challengeIndex) const;
+    /// Appends the days that are not in the list yet, in their order.
+    void AddCompleted(std::span<const int> challengeIndexes);
 
     std::vector<std::string> Save() const override;
     void Load(std::span<const std::string> lines) override;

@@ -113,8 +113,7 @@ void Import(DailyChallengeGameData& daily, const pelk::Logger& logger) {
     if (wonDays.empty())
         return;
     try {
-        std::ranges::copy(nlohmann::json::parse(wonDays).get<std::vector<int>>(),
-                          std::back_inserter(daily.CompletedDailyChallenges));
+        daily.AddCompleted(nlohmann::json::parse(wonDays).get<std::vector<int>>());
     } catch (const nlohmann::json::exception& error) {
         logger.Warning("The older version's won daily challenges cannot be read: {Error}", error.what());
     }

@@ -12,7 +12,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 using Lines = std::vector<std::string>;
 using RecordFormat = test::EngineTest;
 
@@ -66,10 +65,17 @@ TEST_F(RecordFormat, ValuesAreReadLenientlyAndWrittenInOneForm) {
         EXPECT_THAT(reload(read), Contains(written)) << read.front();
 }
 
-TEST_F(RecordFormat, WonDaysAreFoundWhereverTheirLineStands) {
-    EXPECT_THAT(Reloaded<DailyChallengeGameData>(
-                    {"CompletedDailyChallenges,,2027001,x,2027003", "DailyChallengeActive,True", ""}),
-                IsSupersetOf({"CompletedDailyChallenges,,2027001,2027003", "DailyChallengeActive,True"}));
+TEST_F(RecordFormat, WonDaysAreFoundWhereverTheirLineStandsAndCountOnce) {
+    const std::pair<Lines, std::string> cases[]{
+        {{"CompletedDailyChallenges,,2027001,x,2027003", "DailyChallengeActive,True", ""},
+         "CompletedDailyChallenges,,2027001,2027003"},
+        {{"CompletedDailyChallenges,,2027003,2027001,2027003, 2027001"}, "CompletedDailyChallenges,,2027003,2027001"},
+        {{"CompletedDailyChallenges,,2027001,2027002", "CompletedDailyChallenges,,2027002,2027005,2027001"},
+         "CompletedDailyChallenges,,2027001,2027002,2027005"},
+    };
+    for (const auto& [read, written] : cases)
+        EXPECT_EQ(Reloaded<DailyChallengeGameData>(read).back(), written) << read.front();
+    EXPECT_THAT(Reloaded<DailyChallengeGameData>(cases[0].first), Contains("DailyChallengeActive,True"));
 }
 
 TEST_F(RecordFormat, ClearingStatisticsResetsEveryField) {

@@ -116,7 +116,7 @@ TEST_F(SaveLoad, ImportsTheOlderVersionsPreferencesOnce) {
     old.SetFloat("BestTimeThree", 83.5F);
     old.SetString("GameStartState ", "{}");
     old.SetString("InstallTime", "3/14/2021 1:05:09 PM");
-    old.SetString("CompletedDailyChallenges", "[2021073,2021074]");
+    old.SetString("CompletedDailyChallenges", "[2021073,2021074,2021073]");
 
     Records records;
     EXPECT_FALSE(records.Game.FirstSession);
