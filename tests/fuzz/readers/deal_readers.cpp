@@ -16,7 +16,8 @@ void ReadDeckSet(std::string_view bytes) {
     // Every deal that a deck set lets in can be dealt, and the set is written back as it was read.
     const auto set = proto::ParseFrom<protocol::DeckSet>(bytes);
     for (int id = 0; id < set.decks_size(); ++id) {
-        const hint::GameState dealt(decks.GetDeskConfig(id), 1);
+        int position = id;
+        const hint::GameState dealt(decks.GetDeskConfig(position), 1);
         Expect(dealt.GetCardsContainer(hint::CardsContainer::Stock).size() == 24,
                "a deal leaves 24 cards in the stock");
     }

@@ -29,7 +29,9 @@ DeckConfig DeckController::GetDeckConfig(DeckType type) {
 }
 
 DeckConfig DeckController::LoadDeckConfig(DeckType type) {
-    DeckConfig deck = m_DataManager.GetDeskConfig(type, m_DataManager.GetCurrentDeckId(type));
+    int deckId = m_DataManager.GetCurrentDeckId(type);
+    DeckConfig deck = m_DataManager.GetDeskConfig(type, deckId);
+    m_DataManager.SetCurrentDeckId(type, deckId);
     m_GameUserData.LastDeskType = type;
     LogCurrentDeal("Load", type);
     return deck;

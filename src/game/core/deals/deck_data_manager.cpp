@@ -81,7 +81,7 @@ void DeckDataManager::ClearDeckInfo() {
     SetCurrentDeckId(DeckType::Levels, m_Levels.GetDeckId(0, 0));
 }
 
-DeckConfig DeckDataManager::GetDeskConfig(DeckType type, int deckId) {
+DeckConfig DeckDataManager::GetDeskConfig(DeckType type, int& deckId) {
     return GetDeskData(type).GetDeskConfig(deckId);
 }
 

@@ -36,8 +36,9 @@ public:
     /// Puts the player on the first deal of the fixed level map.
     void ClearDeckInfo();
 
-    // Winnable selects the winnable set, every other type the global one.
-    DeckConfig GetDeskConfig(DeckType type, int deckId);
+    // Winnable selects the winnable set, every other type the global one. An id outside the set becomes that of the
+    // random deal given instead.
+    DeckConfig GetDeskConfig(DeckType type, int& deckId);
     int GetRandomDeckId(DeckType type);
     int GetRandomWinnableDeckId() { return GetRandomDeckId(DeckType::Winnable); }
 

@@ -7,7 +7,7 @@
 
 namespace tavrin::cindra {
 
-DeckConfig Decks::GetDeskConfig(int deskId) const {
+DeckConfig Decks::GetDeskConfig(int& deskId) const {
     if (deskId >= 0 && deskId < std::ssize(m_Decks))
         return m_Decks[deskId];
     DealsLog().Warning("Desk id no exist {DeckId}", deskId);

@@ -10,8 +10,8 @@ class Decks final : public data::ISaveData {
 public:
     explicit Decks(std::string name) : m_Name(std::move(name)) {}
 
-    /// An id outside the set gives a warning and a random deal.
-    DeckConfig GetDeskConfig(int deskId) const;
+    /// An id outside the set gives a warning and a random deal, and `deskId` becomes its position.
+    DeckConfig GetDeskConfig(int& deskId) const;
     /// A random deal; `deskId` receives its position.
     DeckConfig GetRandomDeskConfig(int& deskId) const;
     void SetNewDeskData(std::vector<DeckConfig> data) { m_Decks = std::move(data); }

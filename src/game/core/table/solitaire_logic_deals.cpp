@@ -152,8 +152,14 @@ void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::Undo
     GameUserData& game = m_Records.Game;
     const int step = saved.GameState->ClickCardsStep();
     SetDrawMode(step == 1 ? DrawMode::DrawOne : DrawMode::DrawThree);
+    // The deal is looked up again in any case, as a daily challenge marks itself in play then. It stands in only for
+    // a starting position that cannot be read, and only then is its id the one of the cards.
+    const int savedDeckId = m_Records.Desk.LastDeckId;
     const hint::GameState lookedUp(GetDeckConfig(false), step);
-    InitDeck(LoadStartGame().value_or(lookedUp));
+    std::optional<hint::GameState> start = LoadStartGame();
+    if (start)
+        m_Records.Desk.LastDeckId = savedDeckId;
+    InitDeck(std::move(start).value_or(lookedUp));
 
     m_GameState = saved.GameState;
     game.AutoComplete = game.Dragging = false;

@@ -33,12 +33,17 @@ TEST_F(DealFiles, ALevelMapAnswersOnlyForWhatItLists) {
                                         "1 list is empty!", "2 is no valid current max index = 1"));
 }
 
-TEST_F(DealFiles, AnIdOutsideADeckSetGivesOneOfItsDeals) {
+TEST_F(DealFiles, AnIdOutsideADeckSetGivesOneOfItsDealsAndBecomesItsId) {
     Decks decks("GlobalDeck");
     ASSERT_TRUE(decks.Load(DeckSetBytes(50, 3)));
-    EXPECT_EQ(decks.GetDeskConfig(2).Id, 52);
-    for (const int id : {3, -1})
-        EXPECT_THAT(decks.GetDeskConfig(id).Id, testing::AnyOf(50, 51, 52));
+    int id = 2;
+    EXPECT_EQ(decks.GetDeskConfig(id).Id, 52);
+    for (const int outside : {3, -1}) {
+        id = outside;
+        // The id becomes the position of the deal given in its place.
+        const int dealt = decks.GetDeskConfig(id).Id;
+        EXPECT_EQ(dealt, 50 + id) << outside;
+    }
     EXPECT_THAT(Warnings(), ElementsAre("Desk id no exist 3", "Desk id no exist -1"));
 }
 

@@ -93,6 +93,16 @@ TEST_F(DealSelection, TheFixedMapOffersFourAttemptsAndThenRandomDealsPastItsEnd)
     EXPECT_EQ(Game.LastDeskType, DeckType::Levels);
 }
 
+TEST_F(DealSelection, AnIdOutsideTheSetBecomesThatOfTheDealGivenInstead) {
+    Begin();
+    for (const auto deal : {&DeckController::GetDeckConfig, &DeckController::LoadDeckConfig}) {
+        Desk.LastDeckId = 31;
+        const int dealt = ((*Deals).*deal)(DeckType::Levels).Id - 1000;
+        EXPECT_EQ(Desk.LastDeckId, dealt);
+        EXPECT_THAT(Log.Messages().back(), testing::HasSubstr("deck id : " + std::to_string(dealt) + ","));
+    }
+}
+
 TEST_F(DealSelection, AWinnableDealLeavesTheLevelsAlone) {
     Begin();
     EXPECT_EQ(Deals->GetDeckConfig(DeckType::Winnable).Id, 2000);

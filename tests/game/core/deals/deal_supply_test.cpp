@@ -15,7 +15,10 @@ public:
     }
 
     static std::string PathOf(std::string_view asset) { return "/game/" + std::string(asset); }
-    int FirstDealOf(DeckType type) { return Manager->GetDeskConfig(type, 0).Id; }
+    int FirstDealOf(DeckType type) {
+        int first = 0;
+        return Manager->GetDeskConfig(type, first).Id;
+    }
 
     test::LoopbackServer Server;
 };

@@ -91,6 +91,23 @@ TEST_F(Dealing, UndosAfterAResumeTakeBackExactlyWhatTheMovesEarned) {
     }
 }
 
+TEST_F(Dealing, AResumedDealKeepsItsIdUnlessItHadToBeLookedUpAgain) {
+    // Its id lies outside the deck set, which has been replaced by a smaller one since the deal.
+    for (const bool isStartReadable : {true, false}) {
+        SCOPED_TRACE(isStartReadable);
+        Relaunch();
+        Start();
+        Rig->Player.TapCard(HA);
+        Relaunch();
+        Rig->Desk.LastDeckId = 7;
+        if (!isStartReadable)
+            Rig->Game.GameStartState = "{";
+        Start();
+        EXPECT_EQ(Rig->Desk.LastDeckId, isStartReadable ? 7 : 0);
+        EXPECT_TRUE(IsHomeContainer(PileOf(HA)));
+    }
+}
+
 TEST_F(Dealing, ADamagedSaveGivesANewDealAndKeepsTheStatistics) {
     Start();
     Rig->Player.TapCard(HA);
