@@ -4,6 +4,7 @@
 #include "engine/start_error.h"
 
 #include <QStandardPaths>
+#include <QtGlobal>
 
 #include <fmt/format.h>
 
@@ -22,11 +23,15 @@ fs::path UserFolder(const char* variable, const fs::path& underHome) {
     return (chosen.is_absolute() ? chosen : home / underHome) / app_info::ProgramName;
 }
 
-std::error_code MakePrivateFolder(const fs::path& folder) {
+// At every start, since a folder that something else has opened up stays so. The owner's own rights are left as they
+// are, and a folder whose rights cannot be changed (on a read-only disk, say) does not stop the game.
+void ShutToOthers(const fs::path& folder) {
+    constexpr auto shared = fs::perms::group_all | fs::perms::others_all;
     std::error_code error;
-    if (fs::create_directories(folder, error))
-        fs::permissions(folder, fs::perms::owner_all, error);
-    return error;
+    if ((fs::status(folder, error).permissions() & shared) != fs::perms::none)
+        fs::permissions(folder, shared, fs::perm_options::remove, error);
+    if (error)
+        qWarning("The folder %s stays open to others: %s", folder.c_str(), error.message().c_str());
 }
 
 } // namespace
@@ -38,9 +43,13 @@ FolderPaths FolderPaths::OfUser() {
 }
 
 Folders::Folders(FolderPaths paths) : m_Paths(std::move(paths)) {
-    for (const auto& folder : {Data(), State()})
-        if (const auto error = MakePrivateFolder(folder))
+    for (const auto& folder : {Data(), State()}) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
             throw StartError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
+        ShutToOthers(folder);
+    }
 
     // The folder itself is locked. Unlike a lock file, that works on a full disk, survives a wipe and ends with a
     // crash.

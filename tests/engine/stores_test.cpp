@@ -30,6 +30,15 @@ TEST_F(Stores, PreferencesSurviveARestartWithTheirKinds) {
     EXPECT_EQ(fs::status(Paths().Data / "preferences.json").permissions(), fs::perms(0600));
 }
 
+TEST_F(Stores, TheFoldersAreShutToOthersAtEveryStart) {
+    StopEngine();
+    for (const auto& folder : {Paths().Data, Paths().State})
+        fs::permissions(folder, fs::perms(0755));
+    StartEngine();
+    for (const auto& folder : {Paths().Data, Paths().State})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+}
+
 TEST_F(Stores, DamagedPreferencesAreSetAside) {
     StopEngine();
     ReplaceFile(Paths().Data / "preferences.json", R"({"wins": 3)");
