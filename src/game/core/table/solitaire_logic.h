@@ -190,6 +190,7 @@ private:
     DeckConfig GetDeckConfig(bool isNewDeck);
     void InitDeck(hint::GameState start);
     void ClearDeck();
+    void StopDealAndShuffle();
     void HandleNewDeal();
     void HandleRestartGame();
     Task<> DealCards();
@@ -294,6 +295,7 @@ private:
     bool m_MenuShown = false;
     bool m_WinMenuShown = false;
 
+    Task<> m_Dealing, m_Reshuffling;
     Task<> m_HintTutorial, m_ShuffleTutorial, m_AutoHint;
     pelk::Logger m_Logger = pelk::LogManager::ForChannel("Solitaire Logic");
     pelk::Logger m_CardLogger = pelk::LogManager::ForChannel("Card");

@@ -9,6 +9,8 @@
 #include "game/core/views/shuffle_animation.h"
 #include "game/core/views/table_view.h"
 
+#include <QScopeGuard>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -191,7 +193,7 @@ void SolitaireLogic::TryShuffle() {
         return;
     }
     emit OnShuffleCountChanged(--m_Records.Ads.AvaliableShuffle);
-    ReshuffleAnimated();
+    m_Reshuffling = ReshuffleAnimated();
     AddScore(m_ScoreData.Shuffle);
 }
 
@@ -243,7 +245,10 @@ Task<> SolitaireLogic::ReshuffleAnimated() {
     }
     m_Ports->Sound.PlaySound(clip::Shuffle);
     const Action redeal = [this] { Reshuffle(); };
-    co_await AnimateShuffle(m_Table, redeal);
+    // The animation belongs to the table, so it would outlive a stopped shuffle.
+    Task<> animation = AnimateShuffle(m_Table, redeal);
+    const auto stopAnimation = qScopeGuard([animation]() mutable { animation.Stop(); });
+    co_await animation;
 
     m_Table.UpdateContainers(*m_GameState, {.ChangeMovingParent = false});
     m_IsReshuffling = false;

@@ -30,6 +30,7 @@ void SolitaireLogic::InitDeck(hint::GameState start) {
 }
 
 void SolitaireLogic::ClearDeck() {
+    StopDealAndShuffle();
     m_GameRunning = m_IsWon = m_IsLossBooked = false;
     m_Timer.Reset();
     m_TurnCount = m_ScoreCount = m_CardStreakCount = 0;
@@ -39,6 +40,17 @@ void SolitaireLogic::ClearDeck() {
     m_Records.Game.AutoComplete = false;
     m_WinAnimation.Stop();
     KillTutorialHintAndShuffle();
+}
+
+// A replay confirmed late may clear the table in the middle of a shuffle, which would go on to shuffle the next deal.
+void SolitaireLogic::StopDealAndShuffle() {
+    if (!m_Dealing.IsRunning() && !m_Reshuffling.IsRunning())
+        return;
+    m_Dealing.Stop();
+    m_Reshuffling.Stop();
+    m_IsDealing = m_IsReshuffling = false;
+    SetBusy(false);
+    SetShuffleInteractable(!m_IsRewardLoading);
 }
 
 void SolitaireLogic::HandleNewDeal() {
@@ -55,7 +67,7 @@ void SolitaireLogic::HandleNewDeal() {
     m_DeckRestartCount = m_TotalSessionUndo = m_Records.Game.UsedShuffleInCurrentGame = 0;
     InitDeck(hint::GameState(GetDeckConfig(true), GetClickCardsStep(m_GameDrawMode)));
     m_Records.SavedGame.ClearSavedGame();
-    DealCards();
+    m_Dealing = DealCards();
 
     m_Table.SetEasyToWin(CurrentDeckType() == DeckType::Winnable);
     emit OnShuffleCountChanged(m_Records.Ads.AvaliableShuffle);
@@ -83,7 +95,7 @@ void SolitaireLogic::HandleRestartGame() {
     ClearDeck();
     InitDeck(*m_StartState);
     m_Records.SavedGame.ClearGameProgress();
-    DealCards();
+    m_Dealing = DealCards();
 }
 
 Task<> SolitaireLogic::DealCards() {

@@ -5,6 +5,8 @@
 #include "game/core/views/place_controller.h"
 #include "game/core/views/table_view.h"
 
+#include <QScopeGuard>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -42,13 +44,17 @@ Task<> Swing(Card& card, QPointF to, double toScale, Seconds delay, int level) {
     card.setZ(level);
 }
 
-void Riffle(TableView& table, const std::vector<Card*>& cards) {
+/// The swings belong to the cards, and go on unless they are stopped.
+std::vector<Task<>> Riffle(TableView& table, const std::vector<Card*>& cards) {
     const QPointF heap = table.ReshuffleCardsParent().position();
+    std::vector<Task<>> swings;
     for (int i = 1; i < std::ssize(cards); ++i) {
         const QPointF swing(i % 2 == 0 ? -RiffleSwing.x() : RiffleSwing.x(), RiffleSwing.y());
-        Swing(*cards[i], heap + swing * table.Layout().Unit, 1 + RiffleGrowth, i * RiffleStagger, CardsInDeck + i);
-        Swing(*cards[i], heap, 1, i * RiffleStagger + RiffleReturn, -i);
+        swings.push_back(
+            Swing(*cards[i], heap + swing * table.Layout().Unit, 1 + RiffleGrowth, i * RiffleStagger, CardsInDeck + i));
+        swings.push_back(Swing(*cards[i], heap, 1, i * RiffleStagger + RiffleReturn, -i));
     }
+    return swings;
 }
 
 } // namespace
@@ -60,8 +66,17 @@ Task<> AnimateShuffle(TableView& table, Action redeal) {
     std::vector<Card*> hidden = GatherHiddenCards(table);
     co_await Delay(ShuffleAnimationTime);
 
-    Riffle(table, hidden);
-    co_await Delay(RiffleTime);
+    {
+        // A shuffle that is stopped leaves no card swinging or grown.
+        auto swings = Riffle(table, hidden);
+        const auto stopSwings = qScopeGuard([swings, hidden]() mutable {
+            for (Task<>& swing : swings)
+                swing.Stop();
+            for (Card* card : hidden)
+                card->setScale(1);
+        });
+        co_await Delay(RiffleTime);
+    }
     redeal();
 
     for (const PlaceController* place : places) {

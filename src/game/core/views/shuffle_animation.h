@@ -11,7 +11,7 @@ class TableView;
 inline constexpr Seconds ShuffleAnimationTime{5.0 / 6};
 
 /// Gathers the hidden cards, riffles them and deals them out again. `redeal` is called in between, and must give each
-/// column its new cards. The cards for the stock are left lying over it.
+/// column its new cards. The cards for the stock are left lying over it. Stopped, it leaves every card at its size.
 Task<> AnimateShuffle(TableView& table, Action redeal);
 
 } // namespace tavrin::cindra

@@ -208,6 +208,25 @@ TEST_F(Dealing, ADeclinedReplayOfAChallengeChangesNothing) {
     EXPECT_FALSE(Rig->Logic.GetRoundState().ReshufflePossible);
 }
 
+TEST_F(Dealing, AReplayConfirmedDuringAShuffleStopsItAndDealsTheChallengeWhole) {
+    Rig->Around.IsChallengeWon = true;
+    Rig->Ads.AvaliableShuffle = 1;
+    Start();
+    Rig->Player.TapStock();
+    Rig->Logic.StartDailyChallengeGame();
+    Rig->Logic.TryShuffle();
+    Step(1500ms); // in the middle of the riffle
+    Rig->Around.Answer(true);
+    Rig->Player.WaitForCards();
+    Step(3s); // past the end that the shuffle would have had
+    Screenshot("table-replay-during-shuffle");
+
+    EXPECT_TRUE(Rig->Logic.GameState() == hint::GameState(test::ReversedDeal(), 1));
+    EXPECT_TRUE(Rig->Logic.IsShuffleInteractable());
+    EXPECT_TRUE(Rig->Logic.AcceptsInput());
+    ExpectTableShowsPosition();
+}
+
 TEST_F(Dealing, AChallengeFromTheResultScreenKeepsTheWinAndTheNextLevel) {
     Start();
     Win();
