@@ -29,14 +29,31 @@ protected:
     std::vector<IdentificationData> Identified;
 };
 
-TEST_F(IdentificationTest, ConcurrentCallersShareOneIdentification) {
+TEST_F(IdentificationTest, ConcurrentCallersShareOneIdentificationWhichIsAppliedOnce) {
     Send();
     Send();
+    const auto joining = Client->IdentifyAsync(1);
     Server.Take("identify").Reply(AccountReply(TokenFor("ann")));
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(Server.Take("").Path, "/game/call");
-    ASSERT_EQ(Identified.size(), 2);
+    EXPECT_TRUE(Outcome(joining).IsSuccess);
+    ASSERT_EQ(Identified.size(), 1);
     EXPECT_TRUE(Identified[0].IsSameUser());
+    EXPECT_THAT(Log.Messages(LogLevel::Information), Contains("Identification succeed").Times(1));
+}
+
+TEST_F(IdentificationTest, AReplyWithoutAnAccountStoresNothingAndTheRequestGoesWithoutAToken) {
+    for (const std::string& body :
+         {std::string(), proto::ToByteArray(proto::ParseJson<AccountResponse>(R"({"error":{"code":1}})"))}) {
+        const auto sending = Send();
+        Server.Take("identify").Reply(200, body);
+        Call call = Server.Take("call");
+        EXPECT_FALSE(call.Headers.contains("X-Authorization"));
+        call.Reply(200);
+        EXPECT_TRUE(Outcome(sending).IsSuccess);
+    }
+    EXPECT_THAT(Identified, IsEmpty());
+    EXPECT_FALSE(IsAnyCredentialStored());
 }
 
 TEST_F(IdentificationTest, TokenHoldsThroughItsLastSecondAndIsThenReplaced) {
@@ -56,11 +73,7 @@ TEST_F(IdentificationTest, FailedIdentificationStoresNothingAndFailsTheRequestUn
     auto unprintable = AccountReply(TokenFor("ann"));
     unprintable.mutable_account()->mutable_created_at()->set_seconds(INT64_MAX);
     std::vector<std::pair<int, std::string>> answers{
-        {503, ""},
-        {200, "<html>"},
-        {200, ""},
-        {200, proto::ToByteArray(unprintable)},
-        {200, proto::ToByteArray(proto::ParseJson<AccountResponse>(R"({"error":{"code":1}})"))}};
+        {503, ""}, {200, "<html>"}, {200, proto::ToByteArray(unprintable)}};
     for (const std::string& token :
          {std::string("a.b"), std::string("a.!.c"), JwtOf("[]"), TokenFor("ann") + "\r\nX: y"})
         answers.emplace_back(200, proto::ToByteArray(AccountReply(token)));
@@ -165,8 +178,9 @@ TEST_F(IdentificationTest, DeletionRepliesReplaceTheAccountUnlessRefused) {
         return Outcome(result);
     };
 
-    EXPECT_EQ(schedule(R"({"account":{"appleDeleteAccountStatus":1},"error":1})").Data().error(),
-              SCHEDULE_APPLE_ACCOUNT_DELETION_ERROR_COOLDOWN);
+    for (const char* refusal : {R"({"account":{"appleDeleteAccountStatus":1},"error":1})",
+                                R"({"account":{"appleDeleteAccountStatus":1,"accessToken":"x"},"error":1})"})
+        EXPECT_EQ(schedule(refusal).Data().error(), SCHEDULE_APPLE_ACCOUNT_DELETION_ERROR_COOLDOWN) << refusal;
     EXPECT_TRUE(schedule("{}").IsSuccess());
     EXPECT_FALSE(schedule(R"({"account":{"appleDeleteAccountStatus":1,"accessToken":"x"}})").IsSuccess());
     EXPECT_EQ(status(), APPLE_DELETE_ACCOUNT_STATUS_NONE);

@@ -13,6 +13,8 @@
 
 #include <tavrin/pelkplatform/protocol/auth/auth.pb.h>
 
+#include <atomic>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -73,7 +75,25 @@ TEST_F(LoggingIn, AServerThatFailsDoesNotHoldUpTheTable) {
         EXPECT_EQ(Get<GameUserData>().UserId, "");
         Close();
     }
-    EXPECT_EQ(Console.Count("retrying identify"), 3);
+    EXPECT_EQ(Console.Count("retrying identify"), 2) << "a reply without an account is an answer";
+}
+
+TEST_F(LoggingIn, AnIdentificationThatManyAwaitIsAppliedOnce) {
+    // The login's three attempts fail, which leaves it to the league's calls, made together.
+    proto::auth::AccountResponse response;
+    response.mutable_account()->set_access_token(Token);
+    Host.On(IdentifyPath, [attempts = std::make_shared<std::atomic_int>(), body = proto::ToByteArray(response)](auto&) {
+        return ++*attempts <= 3 ? test::Reply{503, {}, {}} : test::Reply{200, body, {}};
+    });
+    LaunchToGame();
+    Step(3s);
+    EXPECT_EQ(Get<GameUserData>().UserId, "player-1");
+    EXPECT_EQ(Host.Requests(IdentifyPath).size(), 4u);
+    EXPECT_EQ(Console.Count("Identification succeed"), 1);
+    EXPECT_EQ(Console.Count("Success identify"), 1);
+    const auto ccpaSteps = std::ranges::count(ReadJournal("ads"), "SetDoNotSell",
+                                              [](const auto& entry) { return entry.value("call", ""); });
+    EXPECT_EQ(ccpaSteps, 2) << "one as privacy starts, one for the identification";
 }
 
 TEST_F(LoggingIn, ASilentServerIsGivenUpOn) {

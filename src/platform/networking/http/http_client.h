@@ -43,6 +43,7 @@ private:
         Logger Log;
     };
 
+    Task<HttpResponse<proto::auth::AccountResponse>> IdentifyAndApply(int retries);
     Task<std::optional<Response>> FindObstacle(bool withAuthorization);
     Attempt BeginAttempt(const std::shared_ptr<HttpExchange>& request);
     std::string CreateActionUri(const std::string& url) const;

@@ -6,15 +6,14 @@ namespace tavrin::pelk {
 
 Task<HttpResponse<proto::auth::AccountResponse>> HttpClient::IdentifyAsync(int retries) {
     if (!m_IdentificationTask.IsRunning())
-        m_IdentificationTask = m_IdentificationService.IdentifyAsync(retries);
+        m_IdentificationTask = IdentifyAndApply(retries);
+    return m_IdentificationTask;
+}
 
-    // A waiter that resumes before this one may already start the next identification.
-    const auto identification = m_IdentificationTask;
-    const auto response = co_await identification;
-    if (m_IdentificationTask.IsDone())
-        m_IdentificationTask = {};
-
-    if (response.IsSuccess)
+// Shared by every caller that waits, so that one identification is stored and announced once.
+Task<HttpResponse<proto::auth::AccountResponse>> HttpClient::IdentifyAndApply(int retries) {
+    auto response = co_await m_IdentificationService.IdentifyAsync(retries);
+    if (response.IsSuccess && response.Data->has_account())
         IdentifyUserWithAccount(response.Data->account());
     co_return response;
 }

@@ -23,8 +23,8 @@ public:
     /// Restarts the client's one builder.
     RequestBuilder<>& BuildRequest(std::string url) { return m_RequestBuilder.StartBuild(std::move(url)); }
 
-    /// Starts an identification or joins the running one, whose retry count then holds. Each caller applies the
-    /// account.
+    /// Starts an identification or joins the running one, whose retry count then holds. The account of a success is
+    /// stored, and `OnIdentified` raised, once for all who wait; a reply without an account stores nothing.
     virtual Task<HttpResponse<proto::auth::AccountResponse>> IdentifyAsync(int retries) = 0;
 
     /// Leaves the outcome in the exchange. An authorized request identifies first when no valid token is held.

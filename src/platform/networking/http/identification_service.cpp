@@ -22,10 +22,7 @@ HttpResponse<Reply> RejectUnreadableAccount(HttpResponse<Reply> response) {
 } // namespace
 
 Task<HttpResponse<AccountResponse>> IdentificationService::IdentifyAsync(int retries) {
-    auto response = RejectUnreadableAccount(co_await PostIdentity(retries));
-    if (response.IsSuccess && !response.Data->has_account())
-        response = HttpResponse<AccountResponse>::Failure("The identification reply carries no account",
-                                                          response.ResponseCode);
+    const auto response = RejectUnreadableAccount(co_await PostIdentity(retries));
     if (!response.IsSuccess)
         m_Logger.Warning("Identification failed with {0} retries", retries);
     co_return response;
@@ -52,14 +49,18 @@ Task<Result<ScheduleAppleAccountDeletionResponse>> IdentificationService::Schedu
     using Reply = ScheduleAppleAccountDeletionResponse;
     const auto request =
         m_RequestBuilder.StartBuild(ScheduleAppleAccountDeleteionActionName).WithResponseType<Reply>().Build();
-    const auto response = RejectUnreadableAccount(co_await request.SendAsync());
+    const auto answer = co_await request.SendAsync();
+    // A refusal leaves the account alone, so whatever it carries cannot fail it.
+    if (answer.IsSuccess && answer.Data->error() == SCHEDULE_APPLE_ACCOUNT_DELETION_ERROR_COOLDOWN) {
+        m_Logger.Information("Failed to schedule apple account deletion due to cooldown");
+        co_return Result<Reply>::FromSuccess(*answer.Data);
+    }
+    const auto response = RejectUnreadableAccount(answer);
     if (!response.IsSuccess) {
         m_Logger.Warning("Failed to schedule apple account deletion");
         co_return Result<Reply>::FromError(response.Error);
     }
-    if (response.Data->error() == SCHEDULE_APPLE_ACCOUNT_DELETION_ERROR_COOLDOWN)
-        m_Logger.Information("Failed to schedule apple account deletion due to cooldown");
-    else if (response.Data->has_account())
+    if (response.Data->has_account())
         m_HttpClient.IdentifyUserWithAccount(response.Data->account());
     co_return Result<Reply>::FromSuccess(*response.Data);
 }

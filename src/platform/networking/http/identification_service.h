@@ -13,7 +13,8 @@ class IIdentificationService {
 public:
     virtual ~IIdentificationService() = default;
 
-    /// Succeeds only with a readable account. It stores nothing: see `IHttpClient::IdentifyAsync`.
+    /// A reply without an account succeeds; one whose account cannot be stored fails. It stores nothing: see
+    /// `IHttpClient::IdentifyAsync`.
     virtual Task<HttpResponse<proto::auth::AccountResponse>> IdentifyAsync(int retries) = 0;
 
     /// These apply the reply's account. A refusal due to the cooldown is a successful result that carries the reply.
