@@ -44,6 +44,8 @@ void SocketClient::Dispose() {
     m_TransportController.disconnect(this);
     m_RetryController.disconnect(this);
     m_HeartbeatController.disconnect(this);
+    // No answer can come any more, so those who wait are not left to their time-outs.
+    m_RequestController.Reset();
 }
 
 void SocketClient::SetAuthorized(bool authorized) {

@@ -161,7 +161,7 @@ TEST_F(SocketClientTest, BadAnswersFailTheirRequestAndLeaveTheConnectionOpen) {
                                             EndsWith("Receive notification with empty correlationId field")));
 }
 
-TEST_F(SocketClientTest, RequestsTimeOutByTheirOwnLimitOrWhenAuthorizationIsWithdrawn) {
+TEST_F(SocketClientTest, RequestsTimeOutByTheirOwnLimitOrWhenAuthorizationIsWithdrawnOrTheClientDisposed) {
     Connect();
     auto hasty = Socket.PrepareRequest<Profile>(RequestConfig<>{.ActionName = "get", .Timeout = 0.5s});
     const auto hastyOutcome = Describe(Socket.SendRequestAsync(hasty));
@@ -176,6 +176,10 @@ TEST_F(SocketClientTest, RequestsTimeOutByTheirOwnLimitOrWhenAuthorizationIsWith
     EXPECT_TRUE(patientOutcome.IsRunning());
     Socket.SetAuthorized(false);
     EXPECT_THAT(patientOutcome.Result(), HasSubstr("TimeoutException"));
+
+    const auto abandonedOutcome = Describe(Socket.SendRequestAsync<Profile>("get").Task);
+    Socket.Dispose();
+    EXPECT_THAT(abandonedOutcome.Result(), HasSubstr("TimeoutException"));
 }
 
 TEST_F(SocketClientTest, NotificationsGoToListenersOfTheirTypeAndActionPrefix) {
