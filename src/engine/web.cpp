@@ -57,7 +57,9 @@ public:
         for (const auto& [name, value] : m_Reply->rawHeaderPairs())
             response.Headers.emplace_back(name.toStdString(), value.toStdString());
 
-        if (response.Status >= 300) {
+        // A redirect that was not followed is as final as an error status.
+        const bool isRefusedRedirect = response.Status / 100 == 3 && m_Reply->error() != QNetworkReply::NoError;
+        if (response.Status >= 400 || isRefusedRedirect) {
             const auto reason = m_Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             response.Result = Outcome::HttpError;
             response.Error = fmt::format("HTTP/1.1 {} {}", response.Status, reason.toStdString());

@@ -45,6 +45,7 @@ struct WebRequest {
 struct WebResponse {
     enum class Outcome { Success, HttpError, ConnectionError, TimedOut };
 
+    /// Any final status below 400. `HttpError` is one of 400 or more, or a redirect that was not followed.
     bool IsSuccess() const { return Result == Outcome::Success; }
 
     Outcome Result = Outcome::ConnectionError;

@@ -53,8 +53,19 @@ TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {
     auto request = WebRequest::Get(Server.Url());
     EXPECT_EQ(Send(request).Body, "there");
     request.Headers = {{"X-Authorization", "token"}};
-    EXPECT_FALSE(Send(request).IsSuccess());
+    const auto refused = Send(request);
+    EXPECT_EQ(refused.Result, Outcome::HttpError);
+    EXPECT_EQ(refused.Status, 307);
     EXPECT_EQ(other.Requests().size(), 1u);
+}
+
+TEST_F(WebRequests, AnyFinalStatusBelow400IsASuccess) {
+    for (const int status : {204, 300, 304, 399}) {
+        Server.On("/", status, "");
+        const auto response = Send(WebRequest::Get(Server.Url()));
+        EXPECT_TRUE(response.IsSuccess()) << status << response.Error;
+        EXPECT_EQ(response.Status, status);
+    }
 }
 
 TEST_F(WebRequests, ASilentServerTimesOutOnTheEngineClock) {

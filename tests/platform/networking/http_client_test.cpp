@@ -85,16 +85,23 @@ TEST_F(HttpClientTest, EachRetryIsANewAttemptAndTheLastErrorIsReported) {
     EXPECT_TRUE(Server.IsQuiet());
 }
 
-TEST_F(HttpClientTest, GarbageFailsWithoutARetryAndAnEmptyBodyIsTheDefaultReply) {
+TEST_F(HttpClientTest, GarbageFailsWithoutARetryAndAnEmptyBodyBelow400IsTheDefaultReply) {
     LogIn();
     const auto garbled = Profile().WithRetries(3).Build().SendAsync();
     Server.Take("profile").Reply(200, "\x0A\x7F");
     EXPECT_THAT(Outcome(garbled), FieldsAre(false, HasSubstr("ProfileResponse"), IsNull(), 200));
     EXPECT_THAT(Log.Messages(LogLevel::Error), ElementsAre(StartsWith("Failed to parse '/game/profile'")));
 
-    const auto empty = Profile().Build().SendAsync();
-    Server.Take("profile").Reply(200);
-    EXPECT_THAT(Outcome(empty), FieldsAre(true, "", NotNull(), 200));
+    for (const int status : {200, 204, 300, 399}) {
+        const auto empty = Profile().Build().SendAsync();
+        Server.Take("profile").Reply(status);
+        EXPECT_THAT(Outcome(empty), FieldsAre(true, "", NotNull(), status));
+    }
+    const auto choices = Profile().Build().SendAsync();
+    Server.Take("profile").Reply(300, proto::ToByteArray(proto::ParseJson<ProfileResponse>(R"({"name":"Ann"})")));
+    const auto chosen = Outcome(choices);
+    ASSERT_TRUE(chosen.IsSuccess) << chosen.Error;
+    EXPECT_EQ(chosen.Data->name(), "Ann");
 }
 
 TEST_F(HttpClientTest, RejectedTokenIsDroppedAndTheRetryIdentifiesAgain) {
