@@ -86,6 +86,7 @@ private:
     pelk::MarketingConfig CreateMarketingConfig();
     pelk::MarketingAttributes CreateBaseAttributes();
     Task<> InitGlobalAnalyticsParam();
+    Task<std::string> AdvertisingId();
 
     // game_core_advertising.cpp
     Task<> InitAdvertisingAsync();

@@ -40,8 +40,8 @@ Task<> GameCore::InitFirebaseAnalytics() {
     analytics.SetUserProperty("is_dev", pelk::EnvConf::GetValue("IsDev"));
     analytics.SetUserProperty("created_at", std::to_string(m_Services.UserData.InstallDateTime));
 
-    const auto advertisingId = co_await device.Android.GetAdvertisingIdInfoAsync();
-    analytics.SetUserProperty("gaid", advertisingId.Gaid);
+    const auto advertisingId = co_await AdvertisingId();
+    analytics.SetUserProperty("gaid", advertisingId);
     analytics.SetUserProperty("udid", device.Android.AndroidId());
     analytics.SetUserProperty("platform", device.OsName());
 

@@ -61,9 +61,9 @@ Task<> GameCore::InitGlobalAnalyticsParam() {
     auto& context = m_Services.AnalyticsContext.GenericContext;
     const auto& device = m_Services.Device;
 
-    const auto advertisingId = co_await device.Android.GetAdvertisingIdInfoAsync();
-    context.SetParameter(keys::Idfa, advertisingId.Gaid);
-    Logger.Debug("Global Analytics Parameter IDFA set to {Idfa}", advertisingId.Gaid);
+    const auto advertisingId = co_await AdvertisingId();
+    context.SetParameter(keys::Idfa, advertisingId);
+    Logger.Debug("Global Analytics Parameter IDFA set to {Idfa}", advertisingId);
 
     using pelk::DebugConfigSharedKeys::DeviceInventoryName;
     context.SetParameter(keys::Udid, device.Android.AndroidId());
@@ -74,6 +74,17 @@ Task<> GameCore::InitGlobalAnalyticsParam() {
     context.SetParameter(keys::OsVersion, device.OsVersion());
     context.SetParameter(keys::DeviceModel, device.DeviceModel());
     context.SetParameter(DeviceInventoryName, m_Services.DebugConfig.GetString(DeviceInventoryName));
+}
+
+/// A device that keeps its advertising id to itself is reported without one, like any other.
+Task<std::string> GameCore::AdvertisingId() {
+    try {
+        const auto info = co_await m_Services.Device.Android.GetAdvertisingIdInfoAsync();
+        co_return info.Gaid;
+    } catch (const std::exception& error) {
+        Logger.Warning("Starting without an advertising id: {Reason}", error.what());
+    }
+    co_return "";
 }
 
 } // namespace tavrin::cindra

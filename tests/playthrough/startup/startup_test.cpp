@@ -39,6 +39,29 @@ TEST_F(StartingUp, ReportsItsServicesInOrderAndOpensTheGame) {
               Get<GameUserData>().ClientInstallKey);
 }
 
+TEST_F(StartingUp, WithoutAnAdvertisingIdTheStartIsReportedInFull) {
+    SetSetting("device", "failIds", true);
+    LaunchToGame();
+    Step(1s);
+    EXPECT_THAT(Events(), Contains("app_start").Times(1));
+
+    std::map<std::string, std::string> properties;
+    for (const auto& entry : ReadJournal("analytics"))
+        if (entry["call"] == "SetUserProperty")
+            properties[entry["name"]] = entry["value"];
+    for (const char* name :
+         {"client_install_key", "operation_system", "device_model", "is_dev", "created_at", "gaid", "udid", "platform"})
+        EXPECT_TRUE(properties.contains(name)) << name;
+    EXPECT_EQ(properties["gaid"], "");
+    EXPECT_NE(properties["udid"], "");
+
+    const auto& parameters = Get<GlobalAnalyticsContext>().GenericContext.Parameters();
+    for (const char* key : {"idfa", "udid", "idfv", "user_id", "client_install_key", "app_version", "os_version",
+                            "device_model", "debug_config_shared.device_inventory_name"})
+        EXPECT_EQ(parameters.count(key), 1u) << key;
+    EXPECT_NE(parameters.at("udid"), "") << "ad revenue carries it";
+}
+
 TEST_F(StartingUp, TheRootContainerHoldsWhatEveryComponentMayNeed) {
     LaunchToGame();
     Container& root = Scenes::Instance().Root();
