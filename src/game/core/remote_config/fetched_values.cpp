@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tavrin::cindra {
 namespace {
@@ -22,7 +23,16 @@ T ParseOrDefault(const RemoteValueReader& read, const std::string& key, const Re
     const auto entry = std::ranges::find(defaults, key, &RemoteConfigDefaults::value_type::first);
     if (entry == defaults.end())
         throw std::out_of_range(fmt::format("The remote value \"{}\" has no default", key));
-    return std::get<T>(entry->second);
+    // A flag may have been registered as a number, and a number as a flag.
+    return std::visit(
+        [&key]<class Default>(const Default& value) {
+            if constexpr (std::is_arithmetic_v<Default>)
+                return static_cast<T>(value);
+            else if (T parsed{}; record_format::Parse(value, parsed))
+                return parsed;
+            throw std::invalid_argument(fmt::format("The default of the remote value \"{}\" does not parse", key));
+        },
+        entry->second);
 }
 
 // The words that the service itself takes for yes and no.

@@ -66,6 +66,22 @@ TEST_F(RemoteConfig, ABadFlagCostsTheFetchAndABadPromotionOnlyItself) {
     EXPECT_EQ(Settings.CrossPromoConfig.config_id, 7);
 }
 
+TEST_F(RemoteConfig, AValueThatDoesNotParseGivesItsDefaultOfWhateverKind) {
+    const auto defaults = MakeRemoteConfigDefaults();
+    const auto reading = [](std::string text) { return [text](const std::string&) { return text; }; };
+    const std::tuple<std::string, std::string, bool, int> cases[] = {
+        {"dynamic_complexity_enabled", "maybe", true, 1},
+        {"first_session_ads_enabled", "maybe", true, 1},
+        {"first_session_ads_enabled", "fALSE", false, 1},
+        {"auto_hint_timeout", "maybe", true, 10},
+    };
+    for (const auto& [key, text, flag, number] : cases) {
+        EXPECT_EQ(GetRemoteConfigBoolValue(reading(text), key, defaults), flag) << key << text;
+        EXPECT_EQ(GetRemoteConfigIntValue(reading(text), key, defaults), number) << key << text;
+    }
+    EXPECT_THROW(GetRemoteConfigIntValue(reading("x"), "user_split", defaults), std::invalid_argument);
+}
+
 TEST_F(RemoteConfig, OnlyEligibleCreativesArePicked) {
     const auto config = CrossPromoConfig::Parse(Promotion);
     std::set<std::string> picked;
