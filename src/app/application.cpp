@@ -9,21 +9,27 @@
 #include <fmt/format.h>
 
 namespace tavrin::cindra {
-namespace {
 
-pelk::EnvConf::Scope ChooseEnvironment(const Options& options) {
+pelk::EnvConf::Scope ChooseEnvironment(const Options& options, pelk::EnvironmentConfig environments) {
+    const auto known = environments.Environments();
+    if (known.empty())
+        throw StartError("The build has no environment configuration");
+    const std::string& name = options.Environment;
+    if (!name.empty() && std::ranges::find(known, name, &pelk::Environment::Name) == known.end())
+        throw StartError(fmt::format("--environment: the build has no environment {}", name), StartError::BadInput);
+
+    const bool isFromSettings = options.ServerUrl.empty();
     try {
-        const auto fromSettings = Settings::Instance().Get("server", "url");
-        return pelk::EnvConf::Scope(options.Environment, options.ServerUrl.empty() ? fromSettings : options.ServerUrl);
+        return pelk::EnvConf::Scope(std::move(environments), options.Environment,
+                                    isFromSettings ? Settings::Instance().Get("server", "url") : options.ServerUrl);
     } catch (const std::invalid_argument& error) {
-        throw StartError(fmt::format("Bad setting \"server.url\": {}", error.what()), StartError::BadInput);
+        const char* source = isFromSettings ? "Bad setting \"server.url\"" : "--server-url";
+        throw StartError(fmt::format("{}: {}", source, error.what()), StartError::BadInput);
     }
 }
 
-} // namespace
-
 Application::Application(const Options& options)
-    : m_Environment(ChooseEnvironment(options)), m_FirstScene(options.Scene) {
+    : m_Environment(ChooseEnvironment(options, pelk::EnvironmentConfig::Load())), m_FirstScene(options.Scene) {
     auto& scenes = Scenes::Instance();
     scenes.Register(PreloaderSceneName, InstallPreloaderScene);
     scenes.Register(GameSceneName, InstallGameScene);

@@ -5,6 +5,10 @@
 
 namespace tavrin::cindra {
 
+/// The build's environment, or the one that the options name, with their server. Raises `StartError` for a build
+/// without environments, a name that it lacks, or an address that cannot be used.
+pelk::EnvConf::Scope ChooseEnvironment(const Options& options, pelk::EnvironmentConfig environments);
+
 /// One run of the game on the running engine: composes it, opens the first scene, and takes it all down again.
 class Application {
 public:

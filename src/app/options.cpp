@@ -63,7 +63,7 @@ std::string Options::Usage() {
     return fmt::format(R"(Usage: {} [options]
 
   --device NAME        the screen to play on: phone (default), tall-phone or tablet
-  --environment NAME   Prod (default), or Dev with the debug console
+  --environment NAME   Prod, or Dev with the debug console (default: the build's)
   --server-url URL     the game server's address
   --scene NAME         open an example scene instead of the game
   --version            print the version

@@ -16,8 +16,8 @@ struct Options {
     bool ShowHelp = false;
     bool ShowVersion = false;
     Device Screen = Phone;
-    std::string Environment = "Prod";
-    std::string ServerUrl; ///< Empty for the one of the settings, or else of the environment.
+    std::string Environment; ///< Empty for the one that the build names.
+    std::string ServerUrl;   ///< Empty for the one of the settings, or else of the environment.
     std::string Scene = "Preloader";
 };
 

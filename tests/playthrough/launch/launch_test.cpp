@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "engine/app_info.h"
 #include "engine/start_error.h"
 #include "playthrough/support/playthrough.h"
@@ -22,6 +23,30 @@ TEST_F(Launching, EveryRunBeginsWithThePreloader) {
 TEST_F(Launching, AnUnknownSceneIsRefusedWithTheKnownOnes) {
     Options.Scene = "Nowhere";
     EXPECT_THAT([this] { Launch(); }, ThrowsMessage<StartError>(HasSubstr("Preloader")));
+}
+
+TEST_F(Launching, TheBuildChoosesTheEnvironmentUnlessTheCommandLineDoes) {
+    const auto prodAndDev = [] { return pelk::EnvironmentConfig({{"Prod", "p", {}}, {"Dev", "d", {}}}, "d"); };
+    const std::pair<std::vector<std::string>, std::string> choices[] = {
+        {{}, "Dev"}, {{"--environment", "Prod"}, "Prod"}, {{"--environment", "Dev"}, "Dev"}};
+    for (const auto& [arguments, chosen] : choices) {
+        const auto run = ChooseEnvironment(Options::Parse(arguments), prodAndDev());
+        EXPECT_EQ(pelk::EnvConf::ActiveName(), chosen) << chosen;
+    }
+
+    const std::tuple<std::string, std::string, pelk::EnvironmentConfig, std::string> refusals[] = {
+        {"", "", {}, "The build has no environment configuration"},
+        {"Dev", "", pelk::EnvironmentConfig({{"Prod", "p", {}}}, "p"),
+         "--environment: the build has no environment Dev"},
+        {"", "ftp://a", prodAndDev(), "Bad setting \"server.url\": "},
+    };
+    Options.ServerUrl.clear();
+    for (const auto& [environment, serverUrl, environments, message] : refusals) {
+        Options.Environment = environment;
+        SetSetting("server", "url", serverUrl);
+        EXPECT_THAT([&] { ChooseEnvironment(Options, environments); },
+                    ThrowsMessage<StartError>(testing::StartsWith(message)));
+    }
 }
 
 TEST(CommandLine, TakesValuesInBothForms) {

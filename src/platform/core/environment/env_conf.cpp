@@ -21,8 +21,7 @@ std::string AsBaseAddress(std::string address) {
 
 } // namespace
 
-EnvConf::Scope::Scope(std::string_view environmentName, std::string serverUrl) {
-    auto config = EnvironmentConfig::Load();
+EnvConf::Scope::Scope(EnvironmentConfig config, std::string_view environmentName, std::string serverUrl) {
     if (!environmentName.empty())
         config.ChangeEnvironment(environmentName);
     if (!serverUrl.empty())

@@ -13,7 +13,9 @@ public:
     public:
         /// An empty argument keeps what the build has. Throws std::invalid_argument for an unknown environment or an
         /// address that is not http or https.
-        explicit Scope(std::string_view environmentName = {}, std::string serverUrl = {});
+        explicit Scope(std::string_view environmentName = {}, std::string serverUrl = {})
+            : Scope(EnvironmentConfig::Load(), environmentName, std::move(serverUrl)) {}
+        Scope(EnvironmentConfig config, std::string_view environmentName, std::string serverUrl);
         ~Scope();
 
         Scope(const Scope&) = delete;
