@@ -56,15 +56,16 @@ Task<> BugReportForm::Send() {
     co_await NextFrame();
 
     const auto answer = co_await ClientReportServerCommand::Execute(m_ReportData);
-    if (!answer) {
+    // Without a link the report cannot be found again, so it counts as not sent.
+    const auto url = answer ? answer->value("url", nlohmann::json()) : nlohmann::json();
+    if (!url.is_string() || url == "") {
         m_ResultMessageText = tr("Error sending bug report");
         m_IsSending = false;
         emit changed();
         co_return;
     }
 
-    if (const auto url = answer->find("url"); url != answer->end() && url->is_string())
-        m_ReportUrl = *url;
+    m_ReportUrl = url;
     SendToSlack();
     Close();
 }

@@ -13,9 +13,12 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::size_t LongestErrorText = 3500;
 
+/// Counts in single precision, rounding after each step. Each step is exact in double before its rounding, so a
+/// compiler that fuses a multiplication and an addition cannot move the start by one.
 std::size_t FirstSelected(std::size_t count, int percent) {
-    const float skippedShare = static_cast<float>(percent) * -0.01f + 1;
-    const float skipped = std::max(skippedShare * static_cast<float>(count), 0.0f);
+    const auto rounded = [](double exact) { return static_cast<double>(static_cast<float>(exact)); };
+    const double skippedShare = rounded(rounded(percent * static_cast<double>(-0.01f)) + 1);
+    const double skipped = std::max(rounded(skippedShare * static_cast<double>(count)), 0.0);
     return std::min(static_cast<std::size_t>(skipped), count - 1);
 }
 

@@ -105,6 +105,10 @@ TEST_F(BugReports, AFailureIsLoggedAndLeavesTheFormUsable) {
         {Server.Url(), 200, "<html>", "ERROR (200): "},
         {test::RefusingUrl, 200, "{}", "ERROR (-1): "},
         {"", 200, "{}", "is not set"},
+        // An answer without a link to the report.
+        {Server.Url(), 200, "{}", "RESPONSE: "},
+        {Server.Url(), 200, R"({"url": 17})", "RESPONSE: "},
+        {Server.Url(), 200, R"({"url": ""})", "RESPONSE: "},
     };
     Open();
     for (const auto& [url, status, body, line] : cases) {

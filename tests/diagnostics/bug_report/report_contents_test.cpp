@@ -24,6 +24,10 @@ TEST(ConsoleDump, TakesTheNewestShareAndAlwaysTheLastEntry) {
         ASSERT_EQ(dump.size(), count) << percent;
         EXPECT_EQ(dump.back()[1], "9");
     }
+
+    // Rounded step by step, the skipped part of 150 entries at 22 % comes just below 117; fused, just above it.
+    entries.resize(150, {LogType::Log, "", ""});
+    EXPECT_EQ(Dump(entries, {.Percent = 22}).size(), 34u);
 }
 
 TEST(ConsoleDump, ErrorsKeepTheirStackTracesAndCanBeSentAlone) {

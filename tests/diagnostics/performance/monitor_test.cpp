@@ -39,10 +39,11 @@ struct RecordingReceiver : PerformanceReceiver {
 
 struct ScriptedSystem : ISystemInfo {
     std::int64_t AllocatedBytes() const override { return std::int64_t{300} << 20; }
-    int SystemMemoryMegabytes() const override { return 3000; }
+    int SystemMemoryMegabytes() const override { return MemoryMegabytes; }
     BatteryState Battery() const override { return State; }
 
     BatteryState State;
+    int MemoryMegabytes = 3000;
 };
 
 class Monitoring : public test::EngineTest {
@@ -133,6 +134,16 @@ TEST_F(Monitoring, TheBatteryReportsOnlyWhatOneMinuteOfPlayDrained) {
     EXPECT_THAT(Receiver->Values["app.performance.battery.usage"],
                 ElementsAre(DoubleNear(0.1, 1e-6), DoubleNear(0.02, 1e-6), DoubleNear(0.03, 1e-6)));
     EXPECT_DOUBLE_EQ(Receiver->Values["app.performance.ram.usage"].at(0), 0.1);
+}
+
+TEST_F(Monitoring, AnUnknownSystemMemoryGivesNoShareOfIt) {
+    Monitor.AddCollector(std::make_unique<RamPerformanceCollector>(System));
+    Step(15.1s);
+    System.MemoryMegabytes = 0;
+    Step(15s);
+    Monitor.ForceFlush();
+    EXPECT_THAT(Receiver->Values["app.performance.ram.total_used"], ElementsAre(300 << 20, 300 << 20));
+    EXPECT_THAT(Receiver->Values["app.performance.ram.usage"], ElementsAre(DoubleNear(0.1, 1e-9)));
 }
 
 TEST_F(Monitoring, TheSystemsOwnBatteryIsToldFromAMouses) {

@@ -151,10 +151,10 @@ TEST_F(DebugTools, TheSeasonOptionsNameTheirLeagueAndUncoverTheGame) {
     }
 }
 
-TEST_F(DebugTools, AReportGetsThroughAfterAServerErrorAndIsAnnounced) {
+TEST_F(DebugTools, AReportGetsThroughAfterAnAnswerWithoutALinkAndIsAnnounced) {
     const std::string reportPath = "/projects/11/reports/items/add";
     test::LoopbackServer server;
-    server.On(reportPath, 500);
+    server.On(reportPath, 200, R"({"id": 17})");
     server.On("/api/chat.postMessage", 200, R"({"ok": true})");
     SetSetting("bugReports", "serverUrl", server.Url());
     SetSetting("bugReports", "chatUrl", server.Url());

@@ -24,7 +24,9 @@ void RamPerformanceCollector::OnCollect() {
     const auto bytes = m_System.AllocatedBytes();
     const double megabytes = static_cast<float>(bytes) / 1024 / 1024;
     m_TotalUsed->Set(static_cast<double>(bytes));
-    m_Usage->Set(megabytes / m_System.SystemMemoryMegabytes());
+    // A device that does not tell its memory has no share of it to report.
+    if (const int systemMegabytes = m_System.SystemMemoryMegabytes(); systemMegabytes > 0)
+        m_Usage->Set(megabytes / systemMegabytes);
 }
 
 void BatteryPerformanceCollector::OnCollectStarted(IPerformanceMonitor& monitor,
