@@ -7,6 +7,8 @@
 #include "local_server/tokens.h"
 #include "protocol/messages.h"
 
+#include <QRandomGenerator>
+
 #include <fmt/format.h>
 #include <profile.pb.h>
 #include <tavrin/pelkplatform/protocol/auth/auth.pb.h>
@@ -21,6 +23,23 @@ using proto::ToByteArray;
 
 constexpr std::size_t LongestText = 200;
 constexpr std::int64_t HighestScore = 1'000'000;
+
+constexpr std::string_view IdentifyPath = "/tessary/v1/identify";
+constexpr std::string_view SchedulePath = "/auth/api/v1/identification/schedule-apple-account-deletion";
+constexpr std::string_view CancelPath = "/auth/api/v1/identification/cancel-apple-account-deletion";
+
+/// The platform's calls are made relative to the server's address, so they come under whatever path it has; the
+/// game's calls are absolute.
+std::string_view RouteOf(std::string_view path) {
+    for (const std::string_view platformCall : {IdentifyPath, SchedulePath, CancelPath})
+        if (path.ends_with(platformCall))
+            return platformCall;
+    return path;
+}
+
+int NewRnd() {
+    return QRandomGenerator::global()->bounded(1, 101);
+}
 
 /// One authorized call.
 struct Context {
@@ -44,6 +63,7 @@ std::string WithAccount(const Context& call) {
     Response response;
     auth::Account& account = *response.mutable_account();
     account.set_access_token(IssueToken(call.Secret, call.Caller.UserId, call.Request.Now));
+    account.set_rnd(call.Caller.Rnd);
     account.mutable_created_at()->set_seconds(call.Caller.CreatedAt);
     if (IsRemoved(call.Caller, call.Request.Now)) {
         account.set_privacy_status(auth::PRIVACY_STATUS_REMOVED);
@@ -120,8 +140,8 @@ std::string MarkPromotionWatched(const Context& call) {
 }
 
 const std::map<std::string_view, std::string (*)(const Context&)> AuthorizedCalls{
-    {"/auth/api/v1/identification/schedule-apple-account-deletion", ScheduleDeletion},
-    {"/auth/api/v1/identification/cancel-apple-account-deletion", CancelDeletion},
+    {SchedulePath, ScheduleDeletion},
+    {CancelPath, CancelDeletion},
     {"/game/api/v1/profile/get-profile", GetProfile},
     {"/game/api/v1/profile/save-profile", SaveProfile},
     {"/game/api/v1/leaderboard/get-state", GetLeagueState},
@@ -144,10 +164,15 @@ std::string Identify(std::map<std::string, Player>& players, const std::string& 
     if (installKey.empty())
         throw std::invalid_argument("The identity has no install key");
 
-    const Player newcomer{.UserId = NewGuid(), .CreatedAt = call.Now};
+    const Player newcomer{.UserId = NewGuid(), .Rnd = NewRnd(), .CreatedAt = call.Now};
     Player& player = players.try_emplace(Bounded(installKey), newcomer).first->second;
+    if (player.Rnd == 0) // Kept from before players had one.
+        player.Rnd = NewRnd();
     if (IsRemoved(player, call.Now))
-        player = {.UserId = player.UserId, .CreatedAt = player.CreatedAt, .DeletionDue = player.DeletionDue};
+        player = {.UserId = player.UserId,
+                  .Rnd = player.Rnd,
+                  .CreatedAt = player.CreatedAt,
+                  .DeletionDue = player.DeletionDue};
     return WithAccount<auth::AccountResponse>({call, player, secret});
 }
 
@@ -185,10 +210,11 @@ Answer GameService::Handle(const Call& call) {
 }
 
 Answer GameService::Dispatch(State& state, const Call& call) {
-    if (call.Path == "/tessary/v1/identify")
+    const std::string_view route = RouteOf(call.Path);
+    if (route == IdentifyPath)
         return {200, Identify(state.Players, state.Secret, call)};
 
-    const auto handler = AuthorizedCalls.find(call.Path);
+    const auto handler = AuthorizedCalls.find(route);
     if (handler == AuthorizedCalls.end())
         return {404};
 

@@ -37,6 +37,7 @@ enum class Membership { None, Member, Left };
 /// All that the server keeps of one installation.
 struct Player {
     std::string UserId;
+    int Rnd = 0; ///< Drawn from 1 to 100 at the first identification.
     UnixTime CreatedAt = 0;
     UnixTime DeletionDue = 0; ///< 0 unless the player has asked for it.
     std::string Name;
@@ -50,7 +51,7 @@ struct Player {
 
     std::string WatchedPromotion;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Player, UserId, CreatedAt, DeletionDue, Name, Country, League,
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Player, UserId, Rnd, CreatedAt, DeletionDue, Name, Country, League,
                                                 QualifyingWins, Season, EndedSeason, CountedRequests, WatchedPromotion)
 };
 

@@ -176,5 +176,13 @@ TEST_F(Online, TheInstallKeyIsInNoLogLineOfAFirstStart) {
         EXPECT_EQ(line.find(installKey), std::string::npos) << line;
 }
 
+TEST_F(Online, AServerAddressWithAPathServesTheLoginAsWellAsTheGame) {
+    Options.ServerUrl += "pelk/v2/";
+    LaunchToGame();
+    EXPECT_NE(Get<GameUserData>().UserId, "");
+    EXPECT_NE(Get<GameUserData>().Rnd, 0);
+    EXPECT_NE(Await(Get<IProfileService>().GetProfileAsync()), nullptr);
+}
+
 } // namespace
 } // namespace tavrin::cindra

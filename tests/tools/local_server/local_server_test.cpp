@@ -30,10 +30,11 @@ struct Serving : test::EngineTest {
         return Await(SendWebRequest(request));
     }
 
-    proto::auth::Account Identify() {
+    /// With the path that the server's address has, if any.
+    proto::auth::Account Identify(const std::string& base = "") {
         proto::auth::Identity identity;
         identity.mutable_install()->set_client_install_key("install");
-        const auto answer = Post("tessary/v1/identify", proto::ToByteArray(identity)).Body;
+        const auto answer = Post(base + "tessary/v1/identify", proto::ToByteArray(identity)).Body;
         auto account = proto::ParseFrom<proto::auth::AccountResponse>(answer).account();
         Token = account.access_token();
         return account;
@@ -66,6 +67,21 @@ TEST_F(Serving, OnlyItsOwnUnexpiredTokensAreAcceptedAcrossRestarts) {
     EXPECT_EQ(Identify().created_at().seconds(), Monday);
     Token[Token.find('.') + 5] ^= 1;
     EXPECT_EQ(Post(call).Status, 401);
+}
+
+TEST_F(Serving, ThePlatformsCallsComeUnderTheAddresssPathAndTheAccountKeepsItsNumber) {
+    const int rnd = Identify().rnd();
+    EXPECT_TRUE(1 <= rnd && rnd <= 100) << rnd;
+    Restart();
+    for (const std::string base : {"", "pelk/v2/"}) {
+        EXPECT_EQ(Identify(base).rnd(), rnd) << base;
+        const auto scheduled = Post(base + "auth/api/v1/identification/schedule-apple-account-deletion");
+        ASSERT_EQ(scheduled.Status, 200) << base;
+        EXPECT_EQ(proto::ParseFrom<proto::auth::ScheduleAppleAccountDeletionResponse>(scheduled.Body).account().rnd(),
+                  rnd);
+        EXPECT_EQ(Post(base + "auth/api/v1/identification/cancel-apple-account-deletion").Status, 200) << base;
+    }
+    EXPECT_EQ(Post("pelk/v2/game/api/v1/profile/get-profile").Status, 404) << "the game's calls are absolute";
 }
 
 TEST_F(Serving, ABadRequestChangesNothing) {
