@@ -47,6 +47,28 @@ TEST_F(DeletingTheAccount, CanBeCancelledAtOnceOrAfterARestart) {
     EXPECT_FALSE(IsShown("cancelDeletion"));
 }
 
+TEST_F(DeletingTheAccount, AQuickSecondTapOnCancelDoesNotReachTheRowThatTakesItsPlace) {
+    OpenGame();
+    OpenSettings();
+    AskForDeletion();
+    WaitFor("deleteScheduled");
+    Tap("deleteScheduled/first");
+    WaitUntilGone("deleteScheduled");
+
+    const QPoint cancel = PointOf(*Find("cancelDeletion"));
+    const Seconds tapped = Clock::Instance().RealTime();
+    TapAt(cancel);
+    StepUntil([this] { return IsShown("scheduleDeletion"); }, 1s);
+    ASSERT_EQ(PointOf(*Find("scheduleDeletion")), cancel) << "the new row lies under the finger";
+    TapAt(cancel);
+    EXPECT_LT(Clock::Instance().RealTime() - tapped, 0.4s) << "the two taps make a quick pair";
+    Step(1s);
+    EXPECT_FALSE(IsShown("deleteInfo"));
+
+    Tap("scheduleDeletion");
+    WaitFor("deleteInfo");
+}
+
 TEST_F(DeletingTheAccount, EveryScreenCanBeTriedAgainAfterAnOutage) {
     OpenGame();
     OpenSettings();

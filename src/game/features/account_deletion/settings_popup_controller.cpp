@@ -45,8 +45,11 @@ Task<> SettingsPopupController::CancelAccountDelete() {
     m_CancelAppleAccountDeletionButton.SetInteractable(false);
     const auto result = co_await ResultOf(m_PrivacyManager.CancelAppleAccountDeletionAsync());
     m_CancelAppleAccountDeletionButton.SetInteractable(true);
-    if (result.IsSuccess())
-        UpdateButtons();
+    if (!result.IsSuccess())
+        co_return;
+    UpdateButtons();
+    // The schedule button now stands where the player tapped.
+    m_ScheduleAppleAccountDeletionButton.Settle();
 }
 
 } // namespace tavrin::cindra

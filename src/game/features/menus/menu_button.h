@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "game/core/ports/action.h"
 
 #include <QObject>
@@ -46,8 +47,13 @@ public:
     void SetVisible(bool visible) { Set(m_IsVisible, visible); }
     void SetInteractable(bool interactable) { Set(m_IsInteractable, interactable); }
 
+    /// Takes no tap for a moment, as a button must that has just appeared where the player tapped another: the second
+    /// tap of a quick pair was meant for that one.
+    void Settle() { m_SettledAt = Clock::Instance().RealTime() + SettleTime; }
+    static constexpr Seconds SettleTime = 0.5s;
+
     Q_INVOKABLE void Click() const {
-        if (m_Action)
+        if (m_Action && Clock::Instance().RealTime() >= m_SettledAt)
             m_Action();
     }
 
@@ -65,6 +71,7 @@ private:
     QString m_Detail, m_Badge, m_Picture;
     bool m_IsVisible = true;
     bool m_IsInteractable = true;
+    Seconds m_SettledAt{};
     Action m_Action;
 };
 
