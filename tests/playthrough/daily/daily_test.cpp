@@ -7,6 +7,7 @@
 #include "game/features/hud/solitaire_ui_controller.h"
 #include "playthrough/support/playthrough.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace tavrin::cindra {
@@ -191,10 +192,11 @@ TEST_F(DailyChallenges, AWonDayIsReplayedOnRequestAndAFailedOneStaysSelected) {
 
 TEST_F(DailyChallenges, TheTrophyListShowsTheCrownsAndLeadsToAMonth) {
     // March has 9 days won, February 27 of 28, January all, December 20 and November 10.
-    WriteRecord("ActualMonthChallengeIndex,2027002\nActualDailyChallengeIndex,2027059\n",
-                {{2027060, 2027068}, {2027001, 2027058}, {2026335, 2026354}, {2026305, 2026314}});
+    WriteRecord("", {{2027060, 2027068}, {2027001, 2027058}, {2026335, 2026354}, {2026305, 2026314}});
     OpenTable();
     OpenCalendar();
+    Tap("calendar/previousMonth");
+    Tap("calendar/day28");
     Play();
     Win();
     Tap("resultScreen/dailyChallenge");
@@ -235,6 +237,35 @@ TEST_F(DailyChallenges, TheTrophyListShowsTheCrownsAndLeadsToAMonth) {
     }
     Step(1s);
     Screenshot("daily-calendar-six-weeks");
+}
+
+TEST_F(DailyChallenges, ANewMonthIsOfferedFromItsFirstStart) {
+    // December was the month on the screen, never played in, played to its end, or played daily but for one day; or
+    // January was, at a day of its own.
+    for (const auto& [record, won, card] :
+         {std::tuple{"ActualMonthChallengeIndex,2026012\n", std::pair{0, -1}, "Jan,10"},
+          {"ActualMonthChallengeIndex,2026012\nActualDailyChallengeIndex,2026335\n", std::pair{2026335, 2026365},
+           "Jan,10"},
+          {"ActualMonthChallengeIndex,2026012\nActualDailyChallengeIndex,2026339\n", std::pair{2026340, 2026365},
+           "Jan,10"},
+          {"ActualMonthChallengeIndex,2027001\nActualDailyChallengeIndex,2027003\n", std::pair{0, -1}, "Jan,03"}}) {
+        SCOPED_TRACE(record);
+        // A new player each time, whom no streak or rating request holds up.
+        for (const auto& file : std::filesystem::directory_iterator(Paths().Data))
+            if (file.path().extension() == ".bik")
+                std::filesystem::remove(file.path());
+        std::ofstream(Paths().Data / "GameUserData.bik") << "GDPR,True\n";
+        WriteRecord(record, {won});
+        Clock::Instance().SetDate(QDateTime(QDate(2027, 1, 10), QTime(12, 0), Qt::UTC));
+        OpenTable();
+        Win();
+        EXPECT_EQ(TextOf("resultScreen/dailyChallenge/date"), card);
+        Tap("resultScreen/dailyChallenge");
+        WaitFor("calendar");
+        EXPECT_EQ(TextOf("calendar/month"), "January");
+        Close();
+        StartEngine();
+    }
 }
 
 TEST_F(DailyChallenges, PlayGoesOnWhenNoMonthIsOnOffer) {

@@ -27,6 +27,7 @@ void DailyChallengeController::Awake() {
         m_Game.LastDeskType = DeckType::Levels;
 
     ReturnToPlayedMonth();
+    MoveOnToTodaysMonth();
     if (const DailyChallenge* actual = ActualDailyChallenge())
         m_SelectedDailyChallengeIndex = actual->Index();
 }

@@ -123,6 +123,7 @@ private:
     const DailyChallenge* PlayedChallenge() const;
 
     void ReturnToPlayedMonth();
+    void MoveOnToTodaysMonth();
     void ChallengeSuccess(const DailyChallenge& won);
     void ClearChallenge();
 

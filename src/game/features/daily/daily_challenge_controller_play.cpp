@@ -1,4 +1,5 @@
 #include "analytics/tracking/i_tracking_manager.h"
+#include "engine/clock.h"
 #include "game/core/records/daily_challenge_game_data.h"
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
@@ -69,6 +70,16 @@ void DailyChallengeController::ReturnToPlayedMonth() {
     const int month = DailyChallengesPack::GetPackIndexByDate(played->Date);
     if (std::exchange(m_Record.ActualMonthChallengeIndex, month) != month)
         m_SelectedDailyChallengeIndex = played->Index();
+}
+
+/// The stored month is the one last on the screen, and one that has ended would be offered for good: a start with no
+/// challenge under way opens on today's month, at its day unless the record already points into it.
+void DailyChallengeController::MoveOnToTodaysMonth() {
+    if (m_Record.DailyChallengeActive)
+        return;
+    if (const DailyChallengesPack* today =
+            GetMonthChallenge(DailyChallengesPack::GetPackIndexByDate(Clock::Instance().Today())))
+        m_Record.ActualMonthChallengeIndex = today->Index();
 }
 
 void DailyChallengeController::ChallengeSuccess(const DailyChallenge& won) {
