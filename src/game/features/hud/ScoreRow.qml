@@ -11,16 +11,25 @@ Item {
     required property GameTimeController timer
     required property SettingsController settings
 
+    // A `chip` beside the label stays within the counter, so the three figures keep their places.
     component Counter: Item {
         property alias label: caption.text
         property alias text: figure.text
-        readonly property real labelX: caption.x
+        property alias chip: chip
 
         width: 92
         height: 44
 
-        CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 3; color: Theme.chalkSoft }
-        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 3 } color: Theme.chalk }
+        Row {
+            id: heading
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 20
+            spacing: Theme.spaceSmall
+
+            Badge { id: chip; anchors.verticalCenter: parent.verticalCenter; visible: false }
+            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; color: Theme.chalkSoft }
+        }
+        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom; topMargin: 1 } color: Theme.chalk }
     }
 
     width: parent.width
@@ -48,14 +57,9 @@ Item {
             visible: root.settings.showScore
             label: qsTr("Score")
             text: root.ui.score.text
-
-            Badge {
-                objectName: "multiplier"
-                x: score.labelX - width - 4
-                y: 1
-                visible: root.ui.multiplierShown
-                text: root.ui.multiplierText
-            }
+            chip.objectName: "multiplier"
+            chip.visible: root.ui.multiplierShown
+            chip.text: root.ui.multiplierText
         }
         Counter { objectName: "time"; visible: root.settings.showTurns; label: qsTr("Time"); text: root.timer.timerText }
         Counter { objectName: "moves"; visible: root.settings.showTurns; label: qsTr("Moves"); text: root.ui.turnsText }
