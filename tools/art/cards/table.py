@@ -12,10 +12,12 @@ WIN_LINES_SIZE = 600
 
 
 def _well(*mark):
+    # Dark enough to sink into a pale table, and with a rim and a mark bright enough to stand out of a busy one.
     return [
-        inset(2).fill("#000000", fill_opacity=0.17),
-        inset(2).edge("#ffffff", 4, stroke_opacity=0.3),
-        [shape.fill("#ffffff", fill_opacity=0.36) for shape in mark],
+        inset(2).fill("#000000", fill_opacity=0.3),
+        inset(4).edge("#ffffff", 6, stroke_opacity=0.6),
+        inset(1).edge("#000000", 2, stroke_opacity=0.35),
+        [shape.fill("#ffffff", fill_opacity=0.6) for shape in mark],
     ]
 
 

@@ -13,7 +13,8 @@ IconButton {
     enabled: model.interactable
     iconName: model.picture ? "" : model.icon
     color: Theme.gold
-    fill: Theme.glass
+    fill: Theme.scrim
+    ring: Qt.alpha(Theme.chalk, 0.45)
     onClicked: model.Click()
 
     Picture { anchors.centerIn: parent; width: 32; height: 32; path: root.model.picture }
