@@ -19,6 +19,9 @@ Reveal {
     property string closeName: "close"
     property alias sheetColor: sheet.color
     property alias actions: actionRow.data
+    // How far a cut-out pushes the header down: all the way, unless the page hands the header to a SafeAreaManager.
+    property real headerInset: Display.safeTop
+    readonly property alias header: header
     readonly property alias closeButton: closeButton
     default property alias content: body.data
 
@@ -40,7 +43,7 @@ Reveal {
     }
     Item {
         id: header
-        y: Display.safeTop
+        anchors { top: parent.top; topMargin: root.headerInset }
         width: parent.width
         height: 64
 

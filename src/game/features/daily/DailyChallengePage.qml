@@ -15,7 +15,12 @@ Item {
     anchors.fill: parent
 
     PageFrame {
+        id: page
         objectName: "calendar"
+        property SafeAreaManager headerPush: SafeAreaManager { transforms: [page.header] }
+
+        // Its header row leaves room for a camera in the middle, so a cut-out pushes it down only partly.
+        headerInset: 0
         shown: root.panel.shown
         title: qsTr("Daily challenge")
         onCloseRequested: root.menus.HideDailyChallenge()

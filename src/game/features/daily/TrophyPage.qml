@@ -1,12 +1,16 @@
 import QtQuick
 import Cindra.Ui
+import Cindra.Widgets
 import Cindra.Daily
 
 PageFrame {
     id: root
 
     required property DailyChallengeController model
+    property SafeAreaManager headerPush: SafeAreaManager { transforms: [root.header] }
 
+    // Its header row leaves room for a camera in the middle, so a cut-out pushes it down only partly.
+    headerInset: 0
     objectName: "trophyList"
     shown: model.trophyMenu.open
     title: qsTr("Trophies")

@@ -8,7 +8,10 @@ PageFrame {
     id: root
 
     required property PopupWithMessage model
+    property SafeAreaManager headerPush: SafeAreaManager { transforms: [root.header] }
 
+    // Its header row leaves room for a camera in the middle, so a cut-out pushes it down only partly.
+    headerInset: 0
     objectName: "firstRun"
     shown: model.shown
     title: qsTr("Welcome!")

@@ -1,6 +1,7 @@
 import QtQuick
 import Cindra.Engine
 import Cindra.Ui
+import Cindra.Widgets
 import Cindra.Menus
 import Cindra.Themes
 
@@ -12,7 +13,10 @@ PageFrame {
     required property MenuController menus
     required property SettingsController settings
     readonly property int tab: settings.customizationTab
+    property SafeAreaManager headerPush: SafeAreaManager { transforms: [root.header] }
 
+    // Its header row leaves room for a camera in the middle, so a cut-out pushes it down only partly.
+    headerInset: 0
     objectName: "themesPage"
     title: qsTr("Themes")
     shown: panel.shown
