@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "game/core/table/driver/table_driver.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
@@ -164,6 +165,25 @@ TEST_F(LeagueSeason, AWinIsShownMultipliedAndSentRaw) {
     EXPECT_EQ(Get<SolitaireLogic>().ScoreCount(), 1500);
     // The server multiplies too, so a score that had been multiplied already would stand at 2250.
     EXPECT_EQ(League().GetMyScore(), 1500);
+}
+
+TEST_F(LeagueSeason, TheResultScreenShowsItsWholeHeaderAboveTheLeagueTheDayAndTheCreative) {
+    Join();
+    Win(1000);
+    Step(5s);
+    Screenshot("result-every-block");
+    for (const char* block : {"resultTable", "resultScreen/dailyChallenge", "crossPromoSpot"})
+        EXPECT_TRUE(IsShown(block)) << block;
+    // Whole, and where the page starts: the page that scrolls holds it at its top.
+    ASSERT_TRUE(IsShown("resultScreen/hero/star"));
+    const auto sceneRect = [this](std::string_view name) {
+        QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF star = sceneRect("resultScreen/hero/star"), headline = sceneRect("resultScreen/headline");
+    EXPECT_GE(star.top(), Display::Instance().SafeTop()) << "clear of the cut-out";
+    EXPECT_GE(star.height(), 64 * 0.7);
+    EXPECT_GE(headline.top(), star.bottom() - 1) << "under the stars, away from the top edge";
 }
 
 TEST_F(LeagueSeason, TheGamePlaysOnWhenTheServerGoesAway) {

@@ -1,22 +1,23 @@
 import QtQuick
 import Cindra.Ui
 
-// The headline under three stars. The stars shrink to the `room` there is, and go when it is short. The screen draws the
-// burst of light behind them, around `lightY`.
+// The headline under three stars. The stars shrink to the `room` there is, but no further than `minHeight` allows, which
+// the screen always leaves the header. The screen draws the burst of light behind them, around `lightY`.
 Item {
     id: root
 
     property real room
     readonly property real headlineHeight: 48
-    readonly property real starSize: Math.max(0, Math.min(128, room - headlineHeight - Theme.spaceLarge))
-    readonly property bool hasStars: starSize >= 40
+    readonly property real minStarSize: 64
+    readonly property real minHeight: headlineHeight + minStarSize + Theme.spaceLarge
+    readonly property real starSize: Math.max(minStarSize, Math.min(128, room - headlineHeight - Theme.spaceLarge))
     readonly property real lightY: starSize * 0.7
 
     signal celebrate()
 
-    height: headlineHeight + (hasStars ? starSize + Theme.spaceLarge : 0)
+    height: headlineHeight + starSize + Theme.spaceLarge
     Repeater {
-        model: root.hasStars ? [-1, 1, 0] : []
+        model: [-1, 1, 0]
 
         Picture {
             id: star
@@ -24,6 +25,7 @@ Item {
             required property int modelData
             required property int index
 
+            objectName: "star"
             path: "art/rewards/star.svg"
             width: Math.round(root.starSize * (modelData === 0 ? 1 : 0.7))
             height: width

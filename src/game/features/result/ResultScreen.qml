@@ -67,6 +67,7 @@ Reveal {
 
             ResultHero {
                 id: hero
+                objectName: "hero"
                 width: parent.width
                 // The picture takes what the blocks leave over.
                 room: page.room - blocks.height - page.spacing - 1
@@ -122,7 +123,7 @@ Reveal {
                     id: leagueSlot
 
                     // The height that the league's block may take: what the others leave of the page.
-                    readonly property real room: page.room - hero.headlineHeight - page.spacing
+                    readonly property real room: page.room - hero.minHeight - page.spacing
                         - (score.visible ? score.height + blocks.spacing : 0)
                         - (daily.visible ? daily.height + blocks.spacing : 0)
                         - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
