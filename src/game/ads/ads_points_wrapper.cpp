@@ -1,5 +1,7 @@
 #include "game/ads/ads_points_wrapper.h"
 
+#include "game/core/remote_config/json_integer.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tavrin::cindra {
@@ -10,13 +12,13 @@ AdsPointsWrapper AdsPointsWrapper::Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text);
     AdsPointsWrapper wrapper{json.value("ConfigId", ""), {}};
     for (const auto& point : json.value("AdsPoints", nlohmann::json::array_t()))
-        wrapper.AdsPoints.push_back({.Reason = point.value("Reason", AdsReason{}),
-                                     .Type = point.value("Type", AdsType{}),
+        wrapper.AdsPoints.push_back({.Reason = static_cast<AdsReason>(ReadInt(point, "Reason")),
+                                     .Type = static_cast<AdsType>(ReadInt(point, "Type")),
                                      .Active = point.value("Active", false),
                                      .WaitAdsLoad = point.value("WaitAdsLoad", false),
                                      .Compare = point.value("Compare", Texts()),
                                      .Reward = point.value("Reward", Texts()),
-                                     .TimeOut = point.value("TimeOut", 0)});
+                                     .TimeOut = ReadInt(point, "TimeOut")});
     return wrapper;
 }
 

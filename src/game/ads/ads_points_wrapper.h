@@ -11,7 +11,8 @@ struct AdsPointsWrapper {
     std::string ConfigId;
     std::vector<AdsPoint> AdsPoints;
 
-    /// A missing key leaves its field at zero. Raises when the text is not JSON of this shape.
+    /// A missing key leaves its field at zero. Raises when the text is not JSON of this shape, or holds a number that
+    /// is not a whole one within an int's range.
     static AdsPointsWrapper Parse(std::string_view text);
     std::string ToJson() const;
 };

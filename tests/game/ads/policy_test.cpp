@@ -136,5 +136,48 @@ TEST_F(Ads, ABadTableOrCacheIsLoggedAndTheCurrentTableStays) {
     EXPECT_THAT(Log.Messages(), testing::Contains(testing::HasSubstr("the ads points")).Times(4));
 }
 
+TEST_F(Ads, ANumberThatNoIntHoldsExactlyLeavesTheTableAndItsCache) {
+    const auto cache = Paths().Data / "AdsPoints.json";
+    const auto table = [](std::string_view entry) {
+        return fmt::format(R"({{"ConfigId": "c8", "AdsPoints": [{{"Reason": 3, "Active": false}}, {{{}}}]}})", entry);
+    };
+    const auto refusals = [this] {
+        std::vector<std::string> reasons;
+        for (const auto& event : Log.Events())
+            if (event.Level == pelk::LogLevel::Error && event.Exception)
+                reasons.push_back(event.Exception->Message);
+        return reasons;
+    };
+    Tracking.RemoteConfig.AdsPoints = R"({"ConfigId": "c7", "AdsPoints": [{"Reason": 8, "Type": 2, "TimeOut": 30}]})";
+    Policy.LoadAdsPoints();
+    Settle();
+    const auto cached = ReadFile(cache);
+    ASSERT_TRUE(cached);
+
+    // 4294967304 is 2^32 + 8, which a cast to 32 bits would take for MoveUndo.
+    for (const char* entry :
+         {R"("Reason": 8, "TimeOut": 1e12)", R"("Reason": 8, "TimeOut": -2147483649)", R"("Reason": 8, "TimeOut": 2.5)",
+          R"("Reason": 8, "TimeOut": true)", R"("Reason": 4294967304, "TimeOut": 1)", R"("Reason": 8.5)",
+          R"("Reason": 8, "Type": 1e12)", R"("Reason": 8, "Type": 18446744073709551615)"}) {
+        Tracking.RemoteConfig.AdsPoints = table(entry);
+        Log.Clear();
+        Policy.LoadAdsPoints();
+        Settle();
+        EXPECT_EQ(Policy.GetAdsPoint(MoveUndo)->TimeOut, 30) << entry;
+        EXPECT_TRUE(Policy.GetAdsPoint(NewGameStart)->Active) << entry;
+        EXPECT_EQ(Policy.GetAdsPointConfigId(), "c7") << entry;
+        EXPECT_EQ(ReadFile(cache), cached) << entry;
+        EXPECT_THAT(refusals(), testing::ElementsAre(testing::HasSubstr("not a whole number"))) << entry;
+    }
+
+    // Whole numbers are taken in any notation, up to the limits of an int.
+    Tracking.RemoteConfig.AdsPoints = table(R"("Reason": 8.0, "Type": 2e0, "Active": true, "TimeOut": 2147483647)");
+    Policy.LoadAdsPoints();
+    Settle();
+    EXPECT_EQ(Policy.GetAdsPoint(MoveUndo)->TimeOut, 2147483647);
+    EXPECT_FALSE(Policy.GetAdsPoint(NewGameStart)->Active);
+    EXPECT_THAT(ReadFile(cache).value_or(""), testing::HasSubstr(R"("TimeOut": 2147483647)"));
+}
+
 } // namespace
 } // namespace tavrin::cindra

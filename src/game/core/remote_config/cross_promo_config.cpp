@@ -2,6 +2,7 @@
 
 #include "engine/app_info.h"
 #include "engine/random.h"
+#include "game/core/remote_config/json_integer.h"
 #include "platform/core/utils/collections.h"
 
 #include <nlohmann/json.hpp>
@@ -9,10 +10,27 @@
 #include <algorithm>
 
 namespace tavrin::cindra {
+namespace {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrossPromoPointVariation, id, name, description, link, weight, platform)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrossPromoPoint, id, ads_variations)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrossPromoConfig, config_id, advertising_points)
+using Array = nlohmann::json::array_t;
+
+CrossPromoPointVariation ReadVariation(const nlohmann::json& json) {
+    return {.id = json.value("id", ""),
+            .name = json.value("name", ""),
+            .description = json.value("description", ""),
+            .link = json.value("link", ""),
+            .weight = ReadInt(json, "weight"),
+            .platform = json.value("platform", "")};
+}
+
+CrossPromoPoint ReadPoint(const nlohmann::json& json) {
+    CrossPromoPoint point{json.value("id", ""), {}};
+    for (const auto& variation : json.value("ads_variations", Array()))
+        point.ads_variations.push_back(ReadVariation(variation));
+    return point;
+}
+
+} // namespace
 
 std::optional<CrossPromoPointVariation>
 CrossPromoPoint::GetRandomVariation(const std::set<std::string>& excludeIds) const {
@@ -23,8 +41,12 @@ CrossPromoPoint::GetRandomVariation(const std::set<std::string>& excludeIds) con
     return pelk::GetRandomItemByWeight(candidates, &CrossPromoPointVariation::weight, Random::Instance().Generator());
 }
 
-CrossPromoConfig CrossPromoConfig::Parse(std::string_view json) {
-    return nlohmann::json::parse(json).get<CrossPromoConfig>();
+CrossPromoConfig CrossPromoConfig::Parse(std::string_view text) {
+    const auto json = nlohmann::json::parse(text);
+    CrossPromoConfig config{ReadInt(json, "config_id"), {}};
+    for (const auto& point : json.value("advertising_points", Array()))
+        config.advertising_points.push_back(ReadPoint(point));
+    return config;
 }
 
 std::optional<CrossPromoPointVariation>

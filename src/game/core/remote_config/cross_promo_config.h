@@ -32,8 +32,9 @@ struct CrossPromoConfig {
     int config_id = 0;
     std::vector<CrossPromoPoint> advertising_points;
 
-    /// A missing key leaves its field empty. Raises when the text is not JSON of this shape.
-    static CrossPromoConfig Parse(std::string_view json);
+    /// A missing key leaves its field empty. Raises when the text is not JSON of this shape, or holds a number that is
+    /// not a whole one within an int's range.
+    static CrossPromoConfig Parse(std::string_view text);
 
     std::optional<CrossPromoPointVariation> GetCrossPromoForPoint(std::string_view id,
                                                                   const std::set<std::string>& excludeIds = {}) const;

@@ -82,6 +82,35 @@ TEST_F(RemoteConfig, AValueThatDoesNotParseGivesItsDefaultOfWhateverKind) {
     EXPECT_THROW(GetRemoteConfigIntValue(reading("x"), "user_split", defaults), std::invalid_argument);
 }
 
+TEST_F(RemoteConfig, APromotionWithANumberThatNoIntHoldsExactlyIsRefused) {
+    Fetch({{"cross_promo", Promotion}});
+    const auto withVariation = [](std::string_view weight) {
+        return fmt::format(R"({{"config_id":8,"advertising_points":[{{"id":"result","ads_variations":[
+            {{"id":"a.one","weight":1,"platform":"Android"}},{{"id":"b.one","weight":{},"platform":"Android"}}]}}]}})",
+                           weight);
+    };
+    // 4294967304 is 2^32 + 8, which a cast to 32 bits would take for 8.
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"config_id":1e12})", "config_id"}, {R"({"config_id":4294967304})", "config_id"},
+        {withVariation("1e12"), "weight"},      {withVariation("-2147483649"), "weight"},
+        {withVariation("0.5"), "weight"},       {withVariation("true"), "weight"},
+    };
+    for (const auto& [text, field] : refused) {
+        try {
+            Fetch({{"cross_promo", text}});
+            ADD_FAILURE() << text;
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr('"' + field + '"')) << text;
+        }
+        EXPECT_EQ(Settings.CrossPromoConfig.config_id, 7) << text;
+        EXPECT_EQ(Settings.CrossPromoConfig.advertising_points.at(0).ads_variations.at(1).weight, 5) << text;
+    }
+
+    Fetch({{"cross_promo", withVariation("2147483647")}});
+    EXPECT_EQ(Settings.CrossPromoConfig.advertising_points.at(0).ads_variations.at(1).weight, 2147483647);
+    EXPECT_EQ(CrossPromoConfig::Parse(R"({"config_id":-2147483648})").config_id, std::numeric_limits<int>::min());
+}
+
 TEST_F(RemoteConfig, OnlyEligibleCreativesArePicked) {
     const auto config = CrossPromoConfig::Parse(Promotion);
     std::set<std::string> picked;
