@@ -37,9 +37,10 @@ void AdvertisingController::TryShowAdsPoint(AdsReason reason, AdsCallbacks callb
         RunInterstitialClosed();
     } else if (point.Type == AdsType::Rewarded && !CheckCanShowRewarded() && point.WaitAdsLoad &&
                CheckCanShowInterstitial(point)) {
-        // An interstitial stands in, and goes on doing so until the table is next loaded.
+        // An interstitial stands in, and goes on doing so until the table is next loaded. The moment completes once
+        // its show has been asked for, as a rewarded one does, so that a reward of nothing still frees its button.
         m_AdsPoints[reason].Type = point.Type = AdsType::Interstitial;
-        ShowAdsPoint(point, callbacks.OnComplete, {}, callbacks.OnRewarded);
+        ShowAdsPoint(point, {}, callbacks.OnComplete, callbacks.OnRewarded);
     } else {
         ShowAdsPoint(point, callbacks.OnAdsFailed, callbacks.OnComplete, callbacks.OnRewarded);
     }

@@ -59,12 +59,16 @@ TEST_F(Ads, ARewardedAdIsRefusedRightAfterAnotherButNotWhenTheClockWasSetBack) {
     EXPECT_EQ(Callbacks, "complete closed reward(1) ");
 }
 
-TEST_F(Ads, AnInterstitialStandsInForAMissingRewardedAd) {
+TEST_F(Ads, AnInterstitialStandsInForAMissingRewardedAdAndCompletesTheMomentOnce) {
     SetSetting("ads", "fillRewarded", false);
-    Start();
-    EXPECT_EQ(Try(GetHelpHint), "reward(3) ");
+    Start(R"({"Reason": 11, "Type": 3, "Active": true, "WaitAdsLoad": true})");
+    EXPECT_EQ(Try(GetHelpHint), "complete reward(3) ");
     EXPECT_TRUE(CloseAd());
     EXPECT_EQ(Policy.GetAdsPoint(GetHelpHint)->Type, AdsType::Interstitial);
+
+    EXPECT_EQ(Try(GetShuffle), "complete reward() ") << "a reward of nothing";
+    EXPECT_TRUE(CloseAd());
+    EXPECT_EQ(Callbacks, "complete reward() closed ");
 }
 
 TEST_F(Ads, AnAdThatFailsToShowOrExpiresIsLoadedAgain) {

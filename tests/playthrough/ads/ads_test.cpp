@@ -188,6 +188,28 @@ TEST_F(WithAds, TheFiveHundredthWinEndsTheAdsForGood) {
     EXPECT_THAT(Journalled("ads", "call"), testing::Not(Contains("ShowInterstitial")));
 }
 
+TEST_F(WithAds, AnInterstitialInPlaceOfAShuffleAdGivesTheButtonBack) {
+    const auto source = Paths().Config / "remote.json";
+    SetSetting("firebase", "remoteConfigSource", source.string());
+    SetSetting("ads", "fillRewarded", false);
+    ReplaceFile(source, R"({"ads_points": {"ConfigId": "s0", "AdsPoints": [
+        {"Reason": 11, "Type": 3, "Active": true, "WaitAdsLoad": true}]}})");
+    Open();
+    Tap("hud/shuffle");
+    Player().WaitForCards();
+    ASSERT_EQ(Get<AdsData>().AvaliableShuffle, 0) << "the free one is used";
+
+    for (int round = 0; round < 2; ++round) {
+        Tap("hud/shuffle");
+        WaitFor("houseAd");
+        Tap("houseAd/close");
+        WaitUntilGone("houseAd");
+        EXPECT_TRUE(Find("hud/shuffle")->isEnabled()) << round;
+    }
+    Screenshot("ads-shuffle-after-interstitial");
+    EXPECT_THAT(Journalled("ads", "call"), Contains("ShowInterstitial").Times(2));
+}
+
 TEST_F(WithAds, ARemoteTableIsKeptForAStartWithoutOne) {
     const auto source = Paths().Config / "remote.json";
     SetSetting("firebase", "remoteConfigSource", source.string());
