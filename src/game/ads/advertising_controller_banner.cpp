@@ -70,11 +70,13 @@ void AdvertisingController::RequestBanner() {
 }
 
 void AdvertisingController::LoadBanner() {
+    // Taken first: a creative loads within the call, and its loaded event moves the reason on.
+    const AdsLoadReason reason = m_Banner.LoadReason;
     const auto size = BannerSizeFor(Display::Instance().GetDevice());
     m_Manager.LoadBanner(BannerPlacement, pelk::BannerPosition::TopCenter, size);
     // It may turn out to be either.
-    m_Tracking.TrackAdsLoad(AdsType::Banner, m_Banner.LoadReason);
-    m_Tracking.TrackAdsLoad(AdsType::Banner_Cross, m_Banner.LoadReason);
+    m_Tracking.TrackAdsLoad(AdsType::Banner, reason);
+    m_Tracking.TrackAdsLoad(AdsType::Banner_Cross, reason);
 }
 
 std::optional<CrossPromoPointVariation> AdvertisingController::FindCreative(const std::string& placement,

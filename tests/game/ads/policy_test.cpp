@@ -87,6 +87,20 @@ TEST_F(Ads, AnAdThatFailsToShowOrExpiresIsLoadedAgain) {
     EXPECT_TRUE(Policy.IsRewardReady());
 }
 
+TEST_F(Ads, ABannerQueryIsReportedWithTheReasonItWasMadeFor) {
+    SetSetting("ads", "fillBanner", false);
+    Start();
+    ASSERT_NE(Banner.UnitID(), "") << "a creative loads with every query";
+    Step(2.1s);
+
+    std::vector<std::string> queries;
+    for (const auto& event : Tracking.Events)
+        if (event.Name == "game_ad_query" && event["ad_type"].starts_with("banner"))
+            queries.push_back(event["ad_type"] + " " + event["reason"]);
+    EXPECT_THAT(queries, testing::ElementsAre("banner init_app", "banner_cross init_app", "banner load_failed",
+                                              "banner_cross load_failed"));
+}
+
 TEST_F(Ads, FailedLoadsOfEveryKindBackOff) {
     std::map<sdk::AdFormat, std::vector<int>> waits;
     std::map<sdk::AdFormat, Seconds> lastFailure;
