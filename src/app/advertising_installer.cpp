@@ -71,10 +71,8 @@ void InstallAdsAfterWin(Scene& scene) {
     AddResultCrossPromo(scene, container.Resolve<CongratsController>());
 
     auto& ads = container.Resolve<AdvertisingController>();
-    QObject::connect(&container.Resolve<RewardMenu>(), &RewardMenu::OnAdsSwitchedOff, &ads, [&ads] {
-        ads.LoadNewAdsPoints(true);
-        ads.HideBanner();
-    });
+    QObject::connect(&container.Resolve<RewardMenu>(), &RewardMenu::OnAdsSwitchedOff, &ads,
+                     &AdvertisingController::SwitchAdsOff);
 }
 
 } // namespace tavrin::cindra

@@ -41,6 +41,8 @@ AdvertisingController::AdvertisingController(pelk::IAdvertisingManager& manager,
 }
 
 void AdvertisingController::Start(int) {
+    // No console is open yet, and a record may have been saved while one was, or may hold the flag up with ads off.
+    AllowBanner(true);
     const auto prepare = [this] {
         m_Tracking.TrackAdvertisingInited();
         PrepareAds();

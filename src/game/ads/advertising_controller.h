@@ -56,6 +56,8 @@ public:
     bool CanShowBanner() const;
     void ShowBanner() override;
     void HideBanner();
+    /// The ads-off reward has been won: the banner goes for good, and the table for players without ads holds.
+    void SwitchAdsOff();
 
     // The table of moments
     void LoadAdsPoints() override;
@@ -125,6 +127,7 @@ private:
     void HandleRewardedClosed();
 
     // advertising_controller_banner.cpp
+    void AllowBanner(bool allowed);
     void SubscribeToBanners();
     void RequestBanner();
     void LoadBanner();

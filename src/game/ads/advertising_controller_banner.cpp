@@ -46,9 +46,20 @@ void AdvertisingController::HideBanner() {
     m_Manager.HideBanner(BannerPlacement);
 }
 
+void AdvertisingController::SwitchAdsOff() {
+    LoadNewAdsPoints(true);
+    AllowBanner(false);
+    HideBanner();
+}
+
 void AdvertisingController::HandleConsoleVisibility(bool visible) {
-    m_AdsData.CanShowBanner = !visible;
+    AllowBanner(!visible);
     visible ? HideBanner() : ShowBanner();
+}
+
+void AdvertisingController::AllowBanner(bool allowed) {
+    // The flag's one writer, so that nothing lets the banner back once ads are off.
+    m_AdsData.CanShowBanner = allowed && !m_AdsData.NoAds;
 }
 
 void AdvertisingController::SubscribeToBanners() {

@@ -101,6 +101,29 @@ TEST_F(Ads, ABannerQueryIsReportedWithTheReasonItWasMadeFor) {
                                               "banner_cross load_failed"));
 }
 
+TEST_F(Ads, OnceAdsAreOffNothingLetsTheBannerBack) {
+    Start();
+    ASSERT_TRUE(IsShown("houseBanner"));
+    Tracking.Ads.NoAds = true;
+    Policy.SwitchAdsOff();
+    for (const bool consoleShown : {true, false})
+        Policy.HandleConsoleVisibility(consoleShown);
+    Policy.ShowBanner();
+    emit Internet.OnConnectionStatusChange(true);
+    Settle();
+
+    EXPECT_FALSE(IsShown("houseBanner") || IsShown("crossPromoBanner"));
+    EXPECT_THAT(Tracking.Ads.Save(), testing::IsSupersetOf({"CanShowBanner,False", "NoAds,True"}));
+}
+
+TEST_F(Ads, AStartTakesTheBannerFlagFromTheAdsOffFlag) {
+    // As an earlier version saved it after the ads-off reward.
+    Tracking.Ads.Load(std::vector<std::string>{"CanShowBanner,True", "NoAds,True"});
+    Start();
+    EXPECT_FALSE(Tracking.Ads.CanShowBanner);
+    EXPECT_FALSE(IsShown("houseBanner") || IsShown("crossPromoBanner"));
+}
+
 TEST_F(Ads, FailedLoadsOfEveryKindBackOff) {
     std::map<sdk::AdFormat, std::vector<int>> waits;
     std::map<sdk::AdFormat, Seconds> lastFailure;

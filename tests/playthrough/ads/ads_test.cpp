@@ -179,7 +179,16 @@ TEST_F(WithAds, TheFiveHundredthWinEndsTheAdsForGood) {
     Tap("rewardMenu/collect");
     WaitFor("resultScreen");
     expectNoBanner();
+    WaitUntilGone("rewardMenu");
+    Tap("nextGame");
+    WaitUntilGone("resultScreen");
+    Player().WaitForCards();
+    Tap("hud/play");
+    WaitFor("gameMenu");
+    Tap("gameMenu/resume");
+    expectNoBanner();
     Close();
+    EXPECT_THAT(ReadFile(Paths().Data / "AdsData.bik").value_or(""), testing::HasSubstr("CanShowBanner,False"));
 
     Open();
     expectNoBanner();

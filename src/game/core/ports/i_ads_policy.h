@@ -24,6 +24,7 @@ public:
     virtual void TryShowAdsPoint(AdsReason reason, AdsCallbacks callbacks = {}) = 0;
     /// Null when the table of moments lacks it.
     virtual const AdsPoint* GetAdsPoint(AdsReason reason) const = 0;
+    /// Shows the banner, or asks for one, unless the policy keeps it away.
     virtual void ShowBanner() = 0;
     virtual bool IsAdsEnabled() const = 0;
 };

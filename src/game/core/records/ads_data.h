@@ -18,7 +18,7 @@ public:
     bool FocusFromAds = false; ///< The app was left for an ad, the help desk or a link: no ad greets the return.
     bool IsFreeHints = true;   ///< The hints came from the daily income rather than from an ad.
     bool IsFreeShuffle = true;
-    bool CanShowBanner = true;
+    bool CanShowBanner = true; ///< Kept by the ad policy: down while the debug console is open, and once ads are off.
     bool NoAds = false;
     bool SkipGameReturnAd = true; ///< Never written, so set at every launch.
 

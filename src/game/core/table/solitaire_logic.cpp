@@ -189,7 +189,7 @@ void SolitaireLogic::HandleMenuShown() {
 void SolitaireLogic::HandleMenuClosed() {
     m_MenuShown = false;
     PauseOff();
-    ShowBanner();
+    m_Ports->Ads.ShowBanner();
 }
 
 void SolitaireLogic::HandleSettingHiden() {
@@ -200,11 +200,6 @@ void SolitaireLogic::HandleSettingHiden() {
 void SolitaireLogic::HandleCustomizationHidden() {
     m_Ports->Ads.TryShowAdsPoint(AdsReason::Settings);
     PauseOff();
-}
-
-void SolitaireLogic::ShowBanner() {
-    m_Records.Ads.CanShowBanner = true;
-    m_Ports->Ads.ShowBanner();
 }
 
 void SolitaireLogic::HandleFocus(bool isFocused) {

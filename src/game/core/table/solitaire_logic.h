@@ -163,7 +163,6 @@ private:
     void HandleCustomizationHidden();
     void PauseOn();
     void PauseOff();
-    void ShowBanner();
     void TrackResumeGame(bool isClick);
     void SetDrawMode(DrawMode mode);
     void SetDeckType(DeckType type);

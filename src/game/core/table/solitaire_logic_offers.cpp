@@ -120,7 +120,7 @@ void SolitaireLogic::RejectDailyChallengeOffer(bool losesStreak) {
         daily.ShowConfirmPopup([this, losesStreak] { StartChallenge(true, losesStreak); }, [] {});
     else
         StartChallenge(!daily.OpenDcFromWinScreen(), losesStreak);
-    ShowBanner();
+    m_Ports->Ads.ShowBanner();
 }
 
 void SolitaireLogic::StartChallenge(bool withAd, bool losesStreak) {

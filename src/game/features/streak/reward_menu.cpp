@@ -41,7 +41,6 @@ void RewardMenu::ShowFromWinStreak() {
 void RewardMenu::Animate() {
     FirstButton.SetInteractable(false);
     if (m_UserData.LastSuccessionWins == WinsForNoAds) {
-        m_AdsData.CanShowBanner = false;
         m_AdsData.NoAds = true;
         emit OnAdsSwitchedOff();
     }

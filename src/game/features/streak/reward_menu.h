@@ -52,7 +52,8 @@ signals:
     /// The strip brings the cup at `currentIndex` to its middle.
     void centringRequested(bool glides);
 
-    /// The last cup has been collected: the ad policy must take up its table for a game without ads.
+    /// The last cup has been collected and ads are off: the ad policy must put the banner away for good and take up
+    /// its table for a game without ads.
     void OnAdsSwitchedOff();
 
 private:

@@ -159,7 +159,6 @@ TEST_F(Streak, RewardsAreCollectedOnceAndOnlyTheLastCupSwitchesAdsOff) {
     Tap("collect");
     EXPECT_FALSE(IsShown("noAdsRewardFlight"));
     EXPECT_TRUE(Tracking.Ads.NoAds);
-    EXPECT_FALSE(Tracking.Ads.CanShowBanner);
     EXPECT_EQ(announced, 1);
 }
 
