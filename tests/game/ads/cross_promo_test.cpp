@@ -14,6 +14,7 @@ TEST_F(Ads, ACreativeWithoutATemplateIsPassedOverAndOneWithoutALinkOpensTheFallb
     SetSetting("crossPromo", "fallbackLink", "https://fallback.example/");
     Start();
     EXPECT_TRUE(ShowsText("Try Tiles"));
+    EXPECT_THAT(Log.Messages(pelk::LogLevel::Warning), testing::Contains(testing::HasSubstr("Unknown.banner")));
 
     Tap("crossPromoBanner/creative");
     EXPECT_THAT(OpenedUrls, testing::ElementsAre("https://fallback.example/"));

@@ -43,12 +43,16 @@ void CrossPromoPlacement::LoadCrossPromo() {
     std::set<std::string> excludeIds;
     while (const auto variation = m_RemoteSettings.CrossPromoConfig.GetCrossPromoForPoint(m_Id, excludeIds)) {
         excludeIds.insert(variation->id);
-        if (const auto* design = m_Config.GetTemplate(variation->id)) {
-            m_Button = std::make_unique<CrossPromoButton>(*m_SpawnContainer, *design, *variation);
-            connect(m_Button.get(), &CrossPromoButton::OnClicked, this, [this] { emit OnCrossPromoClicked(this); });
-            emit OnCrossPromoLoaded(this);
-            return;
+        const auto* design = m_Config.GetTemplate(variation->id);
+        if (!design) {
+            m_Logger.Warning("No template for the cross promo variation {VariationId} of {PlacementId}; skipped",
+                             variation->id, m_Id);
+            continue;
         }
+        m_Button = std::make_unique<CrossPromoButton>(*m_SpawnContainer, *design, *variation);
+        connect(m_Button.get(), &CrossPromoButton::OnClicked, this, [this] { emit OnCrossPromoClicked(this); });
+        emit OnCrossPromoLoaded(this);
+        return;
     }
 
     m_HasFailed = true;

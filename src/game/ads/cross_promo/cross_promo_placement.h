@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
+#include "platform/core/logging/log_manager.h"
 
 #include <QQmlEngine>
 
@@ -58,6 +59,7 @@ protected:
 private:
     void SetShown(bool shown);
 
+    pelk::Logger m_Logger = pelk::LogManager::ForContext<CrossPromoPlacement>();
     std::string m_Id;
     const CrossPromoTemplateTable& m_Config;
     ICrossPromoPlacementsManager& m_Manager;
