@@ -1,12 +1,16 @@
 import QtQuick
 import QtMultimedia
 
-// Kept apart from LoopingVideo so that the multimedia libraries load only when a video plays.
+// Kept apart from Film so that the multimedia libraries load only when a video plays.
 VideoOutput {
     id: root
 
     property url video
     property bool playing: false
+    property bool endless: true
+    readonly property bool rolling: visible && player.playbackState === MediaPlayer.PlayingState
+
+    signal ended()
 
     function follow() {
         playing ? player.play() : player.pause();
@@ -22,6 +26,7 @@ VideoOutput {
 
         source: root.video
         videoOutput: root
-        loops: MediaPlayer.Infinite
+        loops: root.endless ? MediaPlayer.Infinite : 1
+        onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) root.ended()
     }
 }

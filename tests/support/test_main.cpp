@@ -7,9 +7,10 @@
 #include <csignal>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look for these names.
-// The font library never frees its configuration, nor Qt's software renderer the textures of a closed window.
+// The font library never frees its configuration, nor Qt's software renderer the textures of a closed window, nor
+// Qt Multimedia what it and the sound server's client hold once a video has played.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\nleak:libQt6Multimedia\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -249,5 +249,21 @@ TEST_F(WithAds, OurOwnVideoCanBeClosedOnlyAfterItsEnd) {
     EXPECT_EQ(calls, "tapped ended closed ");
 }
 
+TEST_F(WithAds, AFilmThatPlaysEndsWithItsPlayerWhileTheGameClockStands) {
+    Open();
+    Display::Instance().SetPlaysVideo(true);
+    bool ended = false;
+    Get<CrossPromoVideo>().Play({}, [&] { ended = true; }, {});
+    SpinUntil([this] {
+        StepFrames();
+        const QQuickItem* film = Find("crossPromoVideo/film");
+        return film && film->property("rolling").toBool();
+    });
+
+    // From here no game time passes, so no timer can end the film: only its player can.
+    SpinUntil([this] { return IsShown("crossPromoVideo/close"); });
+    EXPECT_TRUE(ended);
+}
+
 } // namespace
 } // namespace tavrin::cindra

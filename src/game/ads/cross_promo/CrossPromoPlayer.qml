@@ -12,10 +12,16 @@ Item {
     anchors.fill: parent
 
     Picture { anchors.fill: parent; path: "art/cross_promo/lettrabo.jpg"; fillMode: Image.PreserveAspectCrop }
-    LoopingVideo { anchors.fill: parent; video: root.model.canClose ? "" : Assets.url("art/cross_promo/lettrabo.webm") }
+    Film {
+        id: film
+        objectName: "film"
+        anchors.fill: parent
+        video: root.model.canClose ? "" : Assets.url("art/cross_promo/lettrabo.webm")
+        onEnded: root.model.OnVideoEnd()
+    }
 
-    // The length of the film. Its end comes by the clock, so that it also comes where only the still can be drawn.
-    Timer { interval: 4000; running: true; onTriggered: root.model.OnVideoEnd() }
+    // A film that cannot be played tells no end: the still stands in for it for as long as the film runs.
+    Timer { interval: 4000; running: !film.rolling && !root.model.canClose; onTriggered: root.model.OnVideoEnd() }
 
     InputBlocker { objectName: "tapThrough"; onClicked: root.model.AdsClick() }
     BackHandler { onPressed: if (root.model.canClose) root.model.Hide() }
