@@ -12,6 +12,7 @@ namespace tavrin {
 enum class Layer {
     Backdrop, ///< Fills the whole window; every other layer is the device's screen.
     Table,
+    TableTop, ///< What moves over a still table: it lies above the table's picture, which its frames leave alone.
     Hud,
     Screens, ///< Menus and full pages.
     Popups,

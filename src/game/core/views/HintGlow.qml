@@ -31,7 +31,11 @@ Item {
             borderWidth: 3.5
         }
     }
-    NumberAnimation { id: beating; target: root; property: "time"; from: 0; to: root.beats; duration: 2100 }
+    NumberAnimation {
+        id: beating
+        target: root; property: "time"; from: 0; to: root.beats; duration: 2100
+        onStopped: root.model.hintFaded()
+    }
     Connections {
         target: root.model
 

@@ -81,6 +81,12 @@ void Card::SetGameParent(QQuickItem& parent, int order) {
         Reparent(parent);
 }
 
+void Card::SetRaised(bool raised) {
+    QQuickItem& above = m_Table.RaisedCardsParent();
+    if (m_GameParent && parentItem() == (raised ? m_GameParent : &above))
+        Reparent(raised ? above : *m_GameParent);
+}
+
 void Card::Reparent(QQuickItem& parent) {
     if (parentItem() == &parent)
         return;

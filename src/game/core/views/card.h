@@ -51,6 +51,8 @@ public:
     QQuickItem* GameParent() const { return m_GameParent; }
     /// The card keeps its place on the screen, and is drawn above those of a lower `order`.
     void SetGameParent(QQuickItem& parent, int order);
+    /// Draws the card above the table's picture, or again in its pile. A card on its way or in the hand stays there.
+    void SetRaised(bool raised);
 
     /// With `changeMovingParent` it travels above all piles. A move that this one replaces reports nothing.
     void Move(QPointF endPos, Seconds totalTime, bool changeMovingParent, Action callback = {});

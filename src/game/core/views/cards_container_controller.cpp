@@ -1,5 +1,6 @@
 #include "game/core/views/cards_container_controller.h"
 
+#include "engine/stage.h"
 #include "engine/text.h"
 #include "game/core/views/card.h"
 
@@ -8,13 +9,17 @@ namespace tavrin::cindra {
 CardsContainerController::CardsContainerController(hint::CardsContainer container, QQuickItem& table, QSizeF cardSize)
     : m_Container(container) {
     setObjectName(ToQString(ToString(container)));
+    m_HintPlace.setObjectName(objectName());
     setSize(cardSize);
     setParentItem(&table);
+    // The layer above the table has the table's coordinates.
+    m_HintPlace.setSize(cardSize);
+    m_HintPlace.setParentItem(&Stage::Instance().LayerItem(Layer::TableTop));
 }
 
 void CardsContainerController::CreateLooks(const QString& well) {
     m_Well = View(*this, "Cindra.Views/PileWell", nullptr, {{"kind", well}});
-    m_Hint = View(*this, "Cindra.Views/HintGlow", this);
+    m_Hint = View(m_HintPlace, "Cindra.Views/HintGlow", this);
 }
 
 void CardsContainerController::Adopt(std::vector<Card*> cards, const hint::Pile& cardsInfo, bool animate,
@@ -58,6 +63,7 @@ void CardsContainerController::SetOrigin(QPointF origin) {
     if (origin == position())
         return;
     setPosition(origin);
+    m_HintPlace.setPosition(origin);
     UpdateCards(m_Cards, GetCardsStack(), {}, {.ForceMove = true});
 }
 

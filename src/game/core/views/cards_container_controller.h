@@ -67,6 +67,8 @@ private:
     std::size_t m_LastCardsCount = 0;
     int m_MovingCardsCount = 0;
     std::vector<Action> m_OnCardsUpdate;
+    /// Where the glow of a hint lies: above the table's picture, over the pile.
+    QQuickItem m_HintPlace;
     View m_Well, m_Hint;
 };
 

@@ -18,6 +18,8 @@ signals:
     void hinted(bool isTarget);
     /// The position has changed, and a hint that still shows is out of date.
     void hintEnded();
+    /// The glow of its hint has gone, at its end or at `hintEnded`.
+    void hintFaded();
 };
 
 } // namespace tavrin::cindra

@@ -27,6 +27,10 @@ TableView::TableView(GameUserData& gameUserData, const OptionsGameData& options,
     m_ReshuffleCards.setPosition(m_Layout.Origin(CardsContainer::Place3, false, DrawMode::DrawOne));
     m_ReshuffleCards.setZ(1);
     m_MovingCards.setZ(2);
+    // The layer above the table has the table's coordinates.
+    m_RaisedCards.setObjectName("raisedCards");
+    m_RaisedCards.setSize(m_Root.size());
+    m_RaisedCards.setParentItem(&Stage::Instance().LayerItem(Layer::TableTop));
 
     AddPiles(gameUserData);
     AddCards(gameUserData, themes, customization);
@@ -68,6 +72,8 @@ void TableView::AddCards(GameUserData& gameUserData, const ICurrentThemes& theme
         card->SetShirt(themes.GetCurrentCardBack());
         connect(&listener, &ICustomizationListener::OnFacePackChanged, card.get(), &Card::SetFace);
         connect(&listener, &ICustomizationListener::OnShirtPackChanged, card.get(), &Card::SetShirt);
+        connect(card.get(), &TableItem::hinted, this, [this, hinted = card.get()] { RaiseHinted(*hinted); });
+        connect(card.get(), &TableItem::hintFaded, this, &TableView::LowerHinted);
         m_AllCards.push_back(card.get());
         m_Owned.push_back(std::move(card));
     }
@@ -171,6 +177,20 @@ void TableView::EndHints() {
         emit card->hintEnded();
     for (auto* pile : m_Piles)
         emit pile->hintEnded();
+}
+
+void TableView::RaiseHinted(Card& card) {
+    const auto* pile = qobject_cast<const CardsContainerController*>(card.GameParent());
+    if (!pile)
+        return;
+    const std::vector<Card*>& cards = pile->Cards();
+    for (auto raised = std::ranges::find(cards, &card); raised != cards.end(); ++raised)
+        (*raised)->SetRaised(true);
+}
+
+void TableView::LowerHinted() {
+    for (Card* card : m_AllCards)
+        card->SetRaised(false);
 }
 
 void TableView::DisableAllCards() {

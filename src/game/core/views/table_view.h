@@ -32,6 +32,9 @@ public:
     QQuickItem& Root() { return m_Root; }
     /// Holds the cards that travel, above all piles.
     QQuickItem& MovingCardsParent() { return m_MovingCards; }
+    /// Holds the hinted cards while their hint beats, above the table's picture, which is then not drawn again for each
+    /// of the beat's frames.
+    QQuickItem& RaisedCardsParent() { return m_RaisedCards; }
     /// Where the shuffle gathers the hidden cards.
     QQuickItem& ReshuffleCardsParent() { return m_ReshuffleCards; }
     /// Where the top left corner of a dragged card may be.
@@ -69,6 +72,9 @@ private:
     void AddCards(GameUserData& gameUserData, const ICurrentThemes& themes, const ICustomizationListener& listener);
     void PlacePiles();
     void AllContainersUpdatedHandle(hint::CardsContainer settled);
+    /// Raises a hinted card with the cards that lie on it, which must still cover it.
+    void RaiseHinted(Card& card);
+    void LowerHinted();
 
     TableLayout m_Layout;
     ICardPlayer* m_Player = nullptr;
@@ -79,6 +85,7 @@ private:
     QQuickItem m_Root;
     QQuickItem m_ReshuffleCards{&m_Root};
     QQuickItem m_MovingCards{&m_Root};
+    QQuickItem m_RaisedCards;
     View m_EasyToWin;
     View m_Blocker{Layer::Hud, "Cindra.Views/TableBlocker"};
     std::vector<CardsContainerController*> m_Piles;

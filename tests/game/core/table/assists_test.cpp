@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "game/core/table/table_rig.h"
 
 namespace tavrin::cindra {
@@ -15,8 +16,17 @@ protected:
         };
         for (const Card* card : Rig->Table.AllCards())
             add(*card, *card->childItems().front());
-        for (const auto* pile : Rig->Table.Piles())
-            add(*pile, *pile);
+        // A pile's glow lies above the table, in a place of the pile's name.
+        for (const QQuickItem* place : Stage::Instance().LayerItem(Layer::TableTop).childItems())
+            add(*place, *place);
+        return names;
+    }
+
+    /// The names of the cards that lie above the table's picture.
+    std::vector<std::string> Raised() {
+        std::vector<std::string> names;
+        for (const QQuickItem* card : Rig->Table.RaisedCardsParent().childItems())
+            names.push_back(card->objectName().toStdString());
         return names;
     }
 
@@ -46,6 +56,26 @@ TEST_F(Assists, AHintCostsOnePointsElsewhereWhenRepeatedAndEndsWithTheMove) {
 
     Rig->Player.TapStock();
     EXPECT_THAT(Lit(), IsEmpty());
+}
+
+// Its frames would otherwise draw the whole table again, for as long as the hint beats.
+TEST_F(Assists, AHintedCardBeatsAboveTheTableWithTheCardsOnItAndGoesBackAfterwards) {
+    StartFrom({{Place0, {S8, H7, C6}}, {Place1, {D9}}}, {{Place0, {HK}}});
+    ASSERT_TRUE(Rig->Logic.FreeHint());
+    Rig->Logic.ShowLastHint();
+    ASSERT_THAT(Lit(), ElementsAre("D9", "S8"));
+    EXPECT_THAT(Raised(), ElementsAre("S8", "H7", "C6", "D9"));
+    Step(380ms);
+    Screenshot("table-hint-raised");
+    Step(2s);
+    EXPECT_THAT(Lit(), IsEmpty());
+    EXPECT_THAT(Raised(), IsEmpty());
+    ExpectTableShowsPosition();
+
+    Rig->Logic.ShowLastHint();
+    EXPECT_THAT(Raised(), Not(IsEmpty()));
+    Rig->Player.TapStock();
+    EXPECT_THAT(Raised(), IsEmpty());
 }
 
 TEST_F(Assists, AStockTurnIsHintedOnTheStockAlone) {
