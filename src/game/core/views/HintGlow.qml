@@ -10,14 +10,20 @@ Item {
     property bool isTarget: false
     property real time: 0
     readonly property real beats: 3
-    readonly property real pulse: beating.running ? Math.pow(Math.sin(Math.PI * (time + (isTarget ? 0.5 : 0))), 2) * opacity : 0
+    // In twelfths, each growing the card by half a percent: the slow ends of a beat, where a frame would change less,
+    // take fewer frames, and each frame draws the whole window.
+    readonly property real pulse: beating.running ? stepped(Math.pow(Math.sin(Math.PI * (time + (isTarget ? 0.5 : 0))), 2)) * opacity : 0
+
+    function stepped(value) {
+        return Math.round(value * 12) / 12
+    }
 
     objectName: "hintGlow"
     z: 100
     width: parent.width
     height: width * 1.4
     visible: beating.running
-    opacity: Math.min(1, time * 5, (beats - time) * 3)
+    opacity: stepped(Math.min(1, time * 5, (beats - time) * 3))
 
     Loader {
         anchors { fill: parent; margins: -2 }
