@@ -160,17 +160,19 @@ Reveal {
                 id: glow
 
                 property real spread: 0
+                // In steps of a third of a pixel on each side, so that the slow end of each wave takes fewer frames.
+                readonly property real drawn: Math.round(spread * 36) / 36
 
                 z: -2
                 anchors.fill: parent
                 visible: root.model.nextDeckGlows
                 radius: Theme.radius
                 color: Theme.gold
-                opacity: 0.5 * (1 - spread)
+                opacity: 0.5 * (1 - drawn)
                 transform: Scale {
                     origin { x: glow.width / 2; y: glow.height / 2 }
-                    xScale: 1 + glow.spread * Theme.spaceLarge / glow.width
-                    yScale: 1 + glow.spread * Theme.spaceLarge / glow.height
+                    xScale: 1 + glow.drawn * Theme.spaceLarge / glow.width
+                    yScale: 1 + glow.drawn * Theme.spaceLarge / glow.height
                 }
 
                 NumberAnimation on spread {
