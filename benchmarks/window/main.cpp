@@ -1,6 +1,8 @@
 // The floor that the game's figures are set against: a bare Qt Quick window with the 52 faces of the first pack, each
-// decoded at the size it is shown. Its arguments are the window's width and height and the assets folder; the file
-// that CINDRA_FRAME_LOG names gets the time of the first frame, in milliseconds of the system clock.
+// decoded at the size it is shown. Its arguments are the window's width and height, the assets folder and what moves
+// over the cards, if anything: "beat" beats a golden frame over a card endlessly, as a hint does, and "grow:WxH" grows
+// and shrinks a picture W by H pixels endlessly in the middle of the window. The file that CINDRA_FRAME_LOG names gets
+// the time of the first frame, in milliseconds of the system clock.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,22 +17,65 @@ namespace {
 constexpr auto Table = R"(
 import QtQuick
 
-Grid {
+Item {
+    id: root
+
     required property string faces
+    required property string motion
     readonly property real cardWidth: width / 8
+    readonly property var grown: motion.startsWith("grow:") ? motion.slice(5).split("x").map(Number) : [0, 0]
 
     anchors.fill: parent
-    anchors.margins: cardWidth / 8
-    columns: 7
-    spacing: cardWidth / 8
 
-    Repeater {
-        model: 52
-        Image {
-            width: cardWidth
-            height: cardWidth * 1.4
-            source: faces + "/" + "cdhs"[Math.floor(index / 13)] + ["a", 2, 3, 4, 5, 6, 7, 8, 9, 10, "j", "q", "k"][index % 13] + ".svg"
-            sourceSize: Qt.size(width, height)
+    Grid {
+        id: cards
+
+        anchors.fill: parent
+        anchors.margins: cardWidth / 8
+        columns: 7
+        spacing: cardWidth / 8
+
+        Repeater {
+            model: 52
+            Image {
+                width: cardWidth
+                height: cardWidth * 1.4
+                source: faces + "/" + "cdhs"[Math.floor(index / 13)] + ["a", 2, 3, 4, 5, 6, 7, 8, 9, 10, "j", "q", "k"][index % 13] + ".svg"
+                sourceSize: Qt.size(width, height)
+            }
+        }
+    }
+    // A hint's glow: a golden frame over the first card, that grows and shines three times in 2.1 s.
+    Rectangle {
+        x: cards.x - 2
+        y: cards.y - 2
+        width: cardWidth + 4
+        height: cardWidth * 1.4 + 4
+        visible: root.motion === "beat"
+        radius: width * 0.11
+        color: Qt.rgba(0.9, 0.75, 0.3, 0.34)
+        border { color: Qt.rgba(0.9, 0.75, 0.3, 1); width: 3.5 }
+
+        SequentialAnimation on scale {
+            running: root.motion === "beat"
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 1.06; duration: 350; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.06; to: 1; duration: 350; easing.type: Easing.InOutSine }
+        }
+    }
+    Image {
+        anchors.centerIn: parent
+        width: grown[0]
+        height: grown[1]
+        visible: width > 0
+        source: faces + "/sa.svg"
+        sourceSize: Qt.size(width, height)
+
+        SequentialAnimation on scale {
+            running: grown[0] > 0
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 1.05; duration: 800; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.05; to: 1; duration: 800; easing.type: Easing.InOutSine }
         }
     }
 }
@@ -49,8 +94,8 @@ void WriteFirstFrame() {
 int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication process(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "Usage: %s WIDTH HEIGHT ASSETS\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "Usage: %s WIDTH HEIGHT ASSETS [beat|grow:WxH]\n", argv[0]);
         return 2;
     }
 
@@ -63,7 +108,8 @@ int main(int argc, char** argv) {
     QQmlComponent component(&qml);
     component.setData(Table, QUrl());
     const QString faces = QUrl::fromLocalFile(QString(argv[3]) + "/art/faces/0").toString();
-    QObject* table = component.createWithInitialProperties({{"faces", faces}});
+    const QString motion = argc == 5 ? argv[4] : "";
+    QObject* table = component.createWithInitialProperties({{"faces", faces}, {"motion", motion}});
     if (!table) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
