@@ -11,7 +11,8 @@ Item {
     required property GameTimeController timer
     required property SettingsController settings
 
-    // A `chip` beside the label stays within the counter, so the three figures keep their places.
+    // A `chip` stands left of the label, outside the counter's own width, so that the label stays over its figure and
+    // the three figures keep their places.
     component Counter: Item {
         property alias label: caption.text
         property alias text: figure.text
@@ -20,16 +21,9 @@ Item {
         width: 92
         height: 44
 
-        Row {
-            id: heading
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 20
-            spacing: Theme.spaceSmall
-
-            Badge { id: chip; anchors.verticalCenter: parent.verticalCenter; visible: false }
-            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; color: Theme.chalkSoft }
-        }
-        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: heading.bottom; topMargin: 1 } color: Theme.chalk }
+        CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; height: 20; verticalAlignment: Text.AlignVCenter; color: Theme.chalkSoft }
+        Badge { id: chip; anchors { right: caption.left; rightMargin: Theme.spaceSmall; verticalCenter: caption.verticalCenter } visible: false }
+        TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 1 } color: Theme.chalk }
     }
 
     width: parent.width
