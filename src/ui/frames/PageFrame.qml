@@ -19,7 +19,8 @@ Reveal {
     property string closeName: "close"
     property alias sheetColor: sheet.color
     property alias actions: actionRow.data
-    // How far a cut-out pushes the header down: all the way, unless the page hands the header to a SafeAreaManager.
+    // How far a cut-out pushes the header's top edge down: all the way, unless the page hands the header to a
+    // SafeAreaManager. Its bottom edge stays below the whole cut-out, so that a title centred in it keeps clear of one.
     property real headerInset: Display.safeTop
     readonly property alias header: header
     readonly property alias closeButton: closeButton
@@ -45,7 +46,7 @@ Reveal {
         id: header
         anchors { top: parent.top; topMargin: root.headerInset }
         width: parent.width
-        height: 64
+        height: 64 + Display.safeTop - root.headerInset
 
         Row { id: actionRow; x: Theme.spaceSmall; anchors.verticalCenter: parent.verticalCenter }
         HeadlineText {
