@@ -10,8 +10,8 @@
 #include "game/core/rules/hint_manager.h"
 #include "readers.h"
 
+#include <algorithm>
 #include <bitset>
-#include <ranges>
 
 namespace tavrin::cindra::fuzz {
 namespace {
@@ -85,7 +85,9 @@ void ReadSavedGame(std::string_view bytes) {
         trial.MakeMove(move);
         ExpectWholeDeck(trial);
     }
-    for (const auto& item : std::views::reverse(undoItems)) {
+    // Reversed in place: clang 14, which builds the fuzzers, cannot iterate a reverse view over GCC 12's ranges.
+    std::ranges::reverse(undoItems);
+    for (const auto& item : undoItems) {
         state.UndoMove(item.Move);
         ExpectWholeDeck(state);
     }
