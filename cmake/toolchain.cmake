@@ -11,13 +11,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 if(CINDRA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
+    # UBSan leaves out a float converted to an integer that cannot hold it, such as a JSON number too big for an int.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         # clang 14 cannot assemble its check of function types in a coroutine, a check that GCC does not have.
         add_compile_options(-fno-sanitize=function)
     endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 find_program(CCACHE ccache)
