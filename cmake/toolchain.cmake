@@ -27,6 +27,11 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang writes the checkout's paths and a time into each precompiled header, so nothing compiled with one would
+        # come from the cache in another checkout or a later build. Without them, clang's builds share it as GCC's do.
+        set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+    endif()
 endif()
 
 find_program(MOLD mold)
