@@ -3,8 +3,6 @@
 #include "engine/clock.h"
 #include "platform/core/logging/type_name.h"
 
-#include <fmt/format.h>
-
 namespace tavrin::cindra {
 namespace {
 
@@ -19,8 +17,8 @@ long MillisecondsSince(Seconds start) {
     return std::lround((Clock::Instance().RealTime() - start) / 1ms);
 }
 
-std::string DescribeFailure(const std::exception& error) {
-    return fmt::format("An exception \"{}: {}\" occured", pelk::FullTypeName(typeid(error)), error.what());
+std::string TypeNameOf(const std::exception& error) {
+    return pelk::FullTypeName(typeid(error));
 }
 
 } // namespace
@@ -33,8 +31,8 @@ Task<> InitializationBootstrapper::ExecutePreCommandsAsync() {
         try {
             co_await RunCommand(command);
         } catch (const std::exception& error) {
-            m_Logger.Error(error, "Failed initialization of '{Command}' pre command. {Failure}", command->Name(),
-                           DescribeFailure(error));
+            m_Logger.Error(error, R"(Failed initialization of '{0}' pre command. An exception "{1}: {2}" occured)",
+                           command->Name(), TypeNameOf(error), error.what());
         }
         emit OnCommandInitFinished(command->Name());
     }
@@ -68,8 +66,8 @@ Task<bool> InitializationBootstrapper::RunTimed(IInitializationCommand* command)
     try {
         co_await RunCommand(command);
     } catch (const std::exception& error) {
-        m_Logger.Error(error, "Failed initialization of '{Command}' in {Milliseconds} ms. {Failure}", name,
-                       MillisecondsSince(start), DescribeFailure(error));
+        m_Logger.Error(error, R"(Failed initialization of '{0}' in {1} ms. An exception "{2}: {3}" occured)", name,
+                       MillisecondsSince(start), TypeNameOf(error), error.what());
         co_return false;
     }
     m_Logger.Information("Finished initialization of '{0}' in {1} ms", name, MillisecondsSince(start));

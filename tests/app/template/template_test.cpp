@@ -1,9 +1,12 @@
 #include "app/template/initialization_bootstrapper.h"
 #include "app/template/networking_builder.h"
+#include "platform/core/logging/capture/log_capture.h"
 #include "platform/networking/socket/exceptions.h"
 #include "support/engine_test.h"
 
 #include <tavrin/pelkplatform/protocol/wire/wire.pb.h>
+
+#include <set>
 
 namespace tavrin::cindra {
 namespace {
@@ -23,6 +26,7 @@ struct Broken : InitializationCommand {
 };
 
 TEST_F(Bootstrapping, AFailedCommandIsPassedOverAndASecondRunRepeatsEachOnce) {
+    pelk::LogCapture log;
     Container container;
     InitializationBootstrapper runner({container});
     runner.AddPreInitializationCommand<Broken>();
@@ -38,6 +42,21 @@ TEST_F(Bootstrapping, AFailedCommandIsPassedOverAndASecondRunRepeatsEachOnce) {
         EXPECT_EQ(std::exchange(trace, {}), " +broken -broken +broken +slow -slow");
         EXPECT_EQ(runner.Progress(), 0.5f);
     }
+
+    // One event for each kind of failure, whatever the command, its time or its exception.
+    using testing::ElementsAre, testing::MatchesRegex;
+    const std::string preFailure =
+        R"(Failed initialization of 'broken' pre command. An exception "std::runtime_error: no" occured)";
+    const auto failure = MatchesRegex(R"(Failed initialization of 'broken' in [0-9]+ ms. An exception ")"
+                                      R"(std::runtime_error: no" occured)");
+    EXPECT_THAT(log.Messages(pelk::LogLevel::Error), ElementsAre(preFailure, failure, preFailure, failure));
+    std::set<std::string> templates;
+    for (const auto& event : log.Events())
+        if (event.Level == pelk::LogLevel::Error)
+            templates.insert(event.MessageTemplate);
+    EXPECT_THAT(templates,
+                ElementsAre(R"(Failed initialization of '{0}' in {1} ms. An exception "{2}: {3}" occured)",
+                            R"(Failed initialization of '{0}' pre command. An exception "{1}: {2}" occured)"));
 }
 
 TEST(DefaultRetryPolicy, GivesUpOnlyWhereTheServerWouldRefuseAgain) {
