@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "platform/core/logging/capture/log_capture.h"
 #include "platform/social/example/social_example.h"
 #include "sdk/social_network/local_social_network.h"
 #include "support/engine_test.h"
@@ -81,11 +82,13 @@ TEST_F(Social, MisuseIsRefusedAtTheCall) {
 
 TEST_F(Social, BadAnswersFailAndOnlyAnAuthErrorEndsTheSession) {
     LogIn();
+    const LogCapture log;
     const std::pair<std::optional<NetworkResult>, const char*> cases[] = {
         {std::nullopt, "Empty result"},
         {NetworkResult{.RawResult = "{}", .Cancelled = true}, "Operation cancelled"},
         {NetworkResult{.RawResult = "<html>", .Error = "502"}, "502"},
         {NetworkResult{.RawResult = R"({"data": 3})"}, "Error parse data"},
+        {NetworkResult{.RawResult = R"({"data": [)"}, "Error parse data"},
         {NetworkResult{.RawResult = R"({"error": {"type": "OAuthException"}})", .Error = "400"}, "400"},
     };
     for (const auto& [answer, message] : cases) {
@@ -93,6 +96,13 @@ TEST_F(Social, BadAnswersFailAndOnlyAnAuthErrorEndsTheSession) {
         Network.Script(answer);
         EXPECT_THAT([&] { Await(Manager.GetFriendsInfoAsync()); }, ThrowsMessage<SocialException>(StrEq(message)));
     }
+    // The answer is a value of the one template, not a part of it.
+    EXPECT_THAT(log.Messages(LogLevel::Error), ElementsAre(R"(Fail to parse get friends info response: {"data": 3})",
+                                                           R"(Fail to parse get friends info response: {"data": [)"));
+    for (const auto& event : log.Events())
+        EXPECT_TRUE(event.Level != LogLevel::Error ||
+                    event.MessageTemplate == "Fail to parse get friends info response: {Raw}")
+            << event.MessageTemplate;
     EXPECT_FALSE(Manager.IsLoggedIn());
     EXPECT_FALSE(Await(Manager.CheckLoggedIn()));
     LogIn();

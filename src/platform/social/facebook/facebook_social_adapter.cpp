@@ -84,11 +84,11 @@ void FacebookSocialAdapter::NoticeEndOfSession(const std::string& rawError) {
 }
 
 template <class Reader>
-auto FacebookSocialAdapter::Parse(const std::string& raw, std::string_view failure, Reader read) const {
+auto FacebookSocialAdapter::Parse(const std::string& raw, std::string_view failureTemplate, Reader read) const {
     try {
         return read(Json::parse(raw));
     } catch (const Json::exception& error) {
-        m_Logger.Error(error, std::string(failure) + raw);
+        m_Logger.Error(error, failureTemplate, raw);
         std::throw_with_nested(SocialException("Error parse data", raw));
     }
 }
@@ -149,7 +149,7 @@ Task<> FacebookSocialAdapter::RequestPermissionsAsync(Texts permissions) {
 
 Task<FacebookSocialAdapter::Texts> FacebookSocialAdapter::GetPermissionsAsync() {
     const auto result = co_await Good(m_Network.Get("/me/permissions"));
-    const Json entries = Parse(result.RawResult, "Fail to parse get current permission response: ", DataArray);
+    const Json entries = Parse(result.RawResult, "Fail to parse get current permission response: {Raw}", DataArray);
     Texts granted;
     for (const Json& entry : entries)
         if (TextAt(entry, "/status") == GrantedPermission)
@@ -161,14 +161,14 @@ Task<FacebookSocialAdapter::Texts> FacebookSocialAdapter::GetPermissionsAsync() 
 
 Task<SocialUserInfo> FacebookSocialAdapter::GetUserInfoAsync() {
     const auto result = co_await Good(m_Network.Get("/me?fields=" + m_UserInfoFieldsData));
-    co_return ToUser(Parse(result.RawResult, "Fail to parse get user info response: ", WholeObject));
+    co_return ToUser(Parse(result.RawResult, "Fail to parse get user info response: {Raw}", WholeObject));
 }
 
 Task<std::vector<SocialUserInfo>> FacebookSocialAdapter::GetUsersInfoAsync(Texts usersIds) {
     std::ranges::transform(usersIds, usersIds.begin(), PercentEncode);
     const auto query = fmt::format("?ids={0}&fields={1}", fmt::join(usersIds, ","), m_UserInfoFieldsData);
     const auto result = co_await Good(m_Network.Get(query));
-    const Json byId = Parse(result.RawResult, "Fail to parse get users info response: ", WholeObject);
+    const Json byId = Parse(result.RawResult, "Fail to parse get users info response: {Raw}", WholeObject);
     try {
         co_return ToUsers(byId);
     } catch (const std::invalid_argument& error) {
@@ -180,7 +180,7 @@ Task<std::vector<SocialUserInfo>> FacebookSocialAdapter::GetUsersInfoAsync(Texts
 Task<std::vector<SocialUserInfo>> FacebookSocialAdapter::GetFriendsInfoAsync() {
     const auto query = fmt::format("/me/friends?fields={0}&limit={1}", m_UserInfoFieldsData, m_FriendsRequestLimit);
     const auto result = co_await Good(m_Network.Get(query));
-    co_return ToUsers(Parse(result.RawResult, "Fail to parse get friends info response: ", DataArray));
+    co_return ToUsers(Parse(result.RawResult, "Fail to parse get friends info response: {Raw}", DataArray));
 }
 
 Task<SocialRequest> FacebookSocialAdapter::SendInviteAsync(std::string title, std::string message) {

@@ -45,8 +45,9 @@ private:
     Task<> Succeed(Answer answer);
     void NoticeEndOfSession(const std::string& rawError);
 
+    /// Logs a failure with the template, whose one value is the raw answer.
     template <class Reader>
-    auto Parse(const std::string& raw, std::string_view failure, Reader read) const;
+    auto Parse(const std::string& raw, std::string_view failureTemplate, Reader read) const;
 
     Task<> ValidateSession();
     void UpdateAccessToken();
