@@ -92,6 +92,8 @@ TEST_F(AssetSystemTest, RemotePicturesAreDownloadedOnceAndKeepTheirNames) {
     Initialize(Assets);
     EXPECT_THROW(Await(Assets.LoadAssetAsync("Winter")), AssetError);
 
+    Server.On("/content/art/sa.svg", 300, "choices");
+    EXPECT_THROW(Await(Assets.LoadAssetAsync("Winter")), AssetError) << "the body of a 3xx is not the picture";
     Server.On("/content/art/sa.svg", 200, "ace");
     const auto twin = Assets.LoadAssetAsync("Winter");
     Await(Assets.LoadAssetAsync("Winter"));
@@ -104,7 +106,7 @@ TEST_F(AssetSystemTest, RemotePicturesAreDownloadedOnceAndKeepTheirNames) {
     EXPECT_EQ(ReadFile(ace), "ace");
     EXPECT_EQ(ace.filename(), "sa.svg");
     EXPECT_EQ(Server.Requests("/content/art/hk.svg").size(), 1u);
-    EXPECT_EQ(Server.Requests("/content/art/sa.svg").size(), 2u);
+    EXPECT_EQ(Server.Requests("/content/art/sa.svg").size(), 3u);
 }
 
 TEST_F(AssetSystemTest, RemoteContentReachesNeitherLocalFilesNorCode) {

@@ -8,6 +8,8 @@
 
 #include <QCryptographicHash>
 
+#include <fmt/format.h>
+
 namespace tavrin::pelk {
 namespace {
 
@@ -35,6 +37,10 @@ Task<std::string> ReadContent(QUrl location, Seconds timeout) {
     auto response = co_await SendWebRequest(request);
     if (!response.IsSuccess())
         throw AssetError("Can't download " + location.toDisplayString().toStdString() + ": " + response.Error);
+    // The body of a final 3xx answer is not the file, and the cache would keep it for good.
+    if (response.Status / 100 != 2)
+        throw AssetError(
+            fmt::format("Can't download {}: HTTP/1.1 {}", location.toDisplayString().toStdString(), response.Status));
     co_return std::move(response.Body);
 }
 

@@ -7,7 +7,7 @@
 
 namespace tavrin::pelk {
 
-/// The bytes of a built-in or remote file. Fails with `AssetError`.
+/// The bytes of a built-in or remote file, the latter only from a 2xx answer. Fails with `AssetError`.
 Task<std::string> ReadContent(QUrl location, Seconds timeout);
 
 /// Keeps remote pictures and videos on disk by their address, so content that changes needs a new one.
