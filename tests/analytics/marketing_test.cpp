@@ -102,14 +102,18 @@ TEST_F(Marketing, WithoutSettingsTheServiceIsNeverStarted) {
                                                              "Event 'first_game_action' no configured"));
 }
 
-TEST_F(Marketing, TheStubReportsAnAttributionAndKeepsThePushTokenOutOfTheLog) {
+TEST_F(Marketing, TheStubReportsAnAttributionAndKeepsThePushTokenAndTheInstallKeyOutOfTheLog) {
     MarketingAdapterStub stub;
     stub.SendStubAttributionOnInit = true;
     MarketingManager manager(stub);
-    manager.Init(AndroidConfig());
+    auto config = AndroidConfig();
+    config.Attributes = {{"client_install_key", "secret"}, {"android_id", "a"}};
+    manager.Init(config);
     manager.SetDevicePushToken("secret");
+    manager.SetAttribute("client_install_key", "secret");
     EXPECT_EQ(manager.AttributionData().value().campaign, "stub-campaign");
-    EXPECT_THAT(Log.Messages(), ElementsAre("Init", "Set device push token"));
+    EXPECT_THAT(Log.Messages(), ElementsAre("Add attribute 'client_install_key'=''", "Add attribute 'android_id'='a'",
+                                            "Init", "Set device push token", "Set attribute 'client_install_key'=''"));
 }
 
 TEST_F(Marketing, AnAttributionOutlivesTheRunThatWasToldOfIt) {

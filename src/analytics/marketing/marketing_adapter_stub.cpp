@@ -27,6 +27,11 @@ const char* ToText(bool flag) {
     return flag ? "True" : "False";
 }
 
+// The install key logs in, as a token does, so its value stays out of the log.
+std::string_view LoggedValue(const std::string& key, const std::string& value) {
+    return key == MarketingCoreAttributeKeys::ClientInstallKey ? std::string_view() : value;
+}
+
 } // namespace
 
 void MarketingAdapterStub::Init(const MarketingConfig&, const std::string&) {
@@ -54,7 +59,7 @@ std::optional<std::string> MarketingAdapterStub::GetAdvertisingId() const {
 }
 
 void MarketingAdapterStub::AddAttribute(const std::string& key, const std::string& value) {
-    m_Logger.Information("Add attribute '{Key}'='{Value}'", key, value);
+    m_Logger.Information("Add attribute '{Key}'='{Value}'", key, LoggedValue(key, value));
 }
 
 void MarketingAdapterStub::RemoveAttribute(const std::string& key) {
@@ -62,7 +67,7 @@ void MarketingAdapterStub::RemoveAttribute(const std::string& key) {
 }
 
 void MarketingAdapterStub::SetAttribute(const std::string& key, const std::string& value) {
-    m_Logger.Information("Set attribute '{Key}'='{Value}'", key, value);
+    m_Logger.Information("Set attribute '{Key}'='{Value}'", key, LoggedValue(key, value));
 }
 
 void MarketingAdapterStub::RemoveAttributes() {
@@ -70,7 +75,7 @@ void MarketingAdapterStub::RemoveAttributes() {
 }
 
 void MarketingAdapterStub::AddPartnerAttribute(const std::string& key, const std::string& value) {
-    m_Logger.Information("Add partner attribute '{Key}'='{Value}'", key, value);
+    m_Logger.Information("Add partner attribute '{Key}'='{Value}'", key, LoggedValue(key, value));
 }
 
 void MarketingAdapterStub::RemovePartnerAttribute(const std::string& key) {
