@@ -2,8 +2,6 @@
 
 #include "platform/tcf/tcf_manager.h"
 
-#include <fmt/format.h>
-
 namespace tavrin::cindra {
 namespace {
 
@@ -27,7 +25,9 @@ GoogleConsentModeUpdater::GoogleConsentModeUpdater(IGoogleUmpController& control
 }
 
 void GoogleConsentModeUpdater::TrackNonEeaConsent() {
-    TrackConsent("initial consent", {.IsEea = false, .IsAdPersonalizationEnabled = true, .IsAdUserDataEnabled = true});
+    TrackConsent(
+        "Tracking initial consent to Adjust: isEea: '{0}', adPersonalizationStatus: '{1}', adUserDataStatus: '{2}'",
+        {.IsEea = false, .IsAdPersonalizationEnabled = true, .IsAdUserDataEnabled = true});
 }
 
 void GoogleConsentModeUpdater::HandleConsentChange() {
@@ -36,14 +36,15 @@ void GoogleConsentModeUpdater::HandleConsentChange() {
         .IsEea = m_Controller.IsNeedToShowCmpForm(),
         .IsAdPersonalizationEnabled = data.HasConsent(CreateAdProfile) && data.HasConsent(SelectPersonalizedAds),
         .IsAdUserDataEnabled = data.HasConsent(StoreOnDevice) && data.HasConsent(MeasureAds)};
-    TrackConsent("consent change", consent);
+    TrackConsent(
+        "Tracking consent change to Adjust: isEea: '{0}', adPersonalizationStatus: '{1}', adUserDataStatus: '{2}'",
+        consent);
     SetAnalyticsConsent(data.HasConsent(StoreOnDevice), consent);
 }
 
-void GoogleConsentModeUpdater::TrackConsent(std::string_view occasion, const pelk::MarketingConsentModel& consent) {
-    m_Logger.Information("Tracking {Occasion} to Adjust: isEea: '{IsEea}', adPersonalizationStatus: "
-                         "'{AdPersonalizationStatus}', adUserDataStatus: '{AdUserDataStatus}'",
-                         occasion, FlagText(consent.IsEea), FlagText(consent.IsAdPersonalizationEnabled),
+void GoogleConsentModeUpdater::TrackConsent(std::string_view messageTemplate,
+                                            const pelk::MarketingConsentModel& consent) {
+    m_Logger.Information(messageTemplate, FlagText(consent.IsEea), FlagText(consent.IsAdPersonalizationEnabled),
                          FlagText(consent.IsAdUserDataEnabled));
     m_Marketing.TrackConsent(consent);
 }

@@ -18,7 +18,8 @@ public:
 
 private:
     void HandleConsentChange();
-    void TrackConsent(std::string_view occasion, const pelk::MarketingConsentModel& consent);
+    /// Logs the template with the three flags, then tells the attribution service.
+    void TrackConsent(std::string_view messageTemplate, const pelk::MarketingConsentModel& consent);
     void SetAnalyticsConsent(bool adStorage, const pelk::MarketingConsentModel& consent);
 
     IGoogleUmpController& m_Controller;
