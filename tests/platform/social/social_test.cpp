@@ -4,6 +4,8 @@
 #include "sdk/social_network/local_social_network.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 namespace tavrin::pelk {
 namespace {
 
@@ -33,6 +35,7 @@ struct Social : test::EngineTest {
 };
 
 TEST_F(Social, EveryButtonOfTheExampleWorks) {
+    const LogCapture log;
     Step(1s);
     const std::pair<const char*, const char*> steps[] = {
         {"getUserInfo", "Fail get user info: No inited"},
@@ -69,6 +72,14 @@ TEST_F(Social, EveryButtonOfTheExampleWorks) {
         EXPECT_EQ(ShowsText("Fail"), std::string_view(line).starts_with("Fail")) << button;
     }
     Screenshot("social-example");
+
+    // What a line reports is a value of its template.
+    std::set<std::string> templates;
+    for (const auto& event : log.Events())
+        templates.insert(event.MessageTemplate);
+    for (const char* filled : {"Inited = {0}", "Logged in: {0}", "User info: {0}", "Share image supported: {0}",
+                               "Set data processing options: {0} countryCode: {1} stateCode:{2}"})
+        EXPECT_TRUE(templates.contains(filled)) << filled;
 }
 
 TEST_F(Social, MisuseIsRefusedAtTheCall) {

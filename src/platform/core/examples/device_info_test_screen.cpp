@@ -19,8 +19,7 @@ Task<> DeviceInfoTest::Dump() {
 
         const auto advertising = co_await m_DeviceInfo.Android.GetAdvertisingIdInfoAsync();
         Write("Gaid: " + advertising.Gaid);
-        Write(
-            fmt::format("Is limit ad tracking enabled: {0}", advertising.IsLimitAdTrackingEnabled ? "True" : "False"));
+        WriteFilled("Is limit ad tracking enabled: {0}", advertising.IsLimitAdTrackingEnabled ? "True" : "False");
         Write("Android Id: " + m_DeviceInfo.Android.AndroidId());
 
         // The token is a secret, so the line only tells whether there is one.
@@ -33,6 +32,10 @@ Task<> DeviceInfoTest::Dump() {
 
 void DeviceInfoTest::Write(const std::string& line) {
     m_Logger.Information(line);
+    Show(line);
+}
+
+void DeviceInfoTest::Show(const std::string& line) {
     m_Lines.append(ToQString(line));
     emit changed();
 }

@@ -7,6 +7,8 @@
 
 #include <QQmlEngine>
 
+#include <fmt/format.h>
+
 namespace tavrin::pelk {
 
 /// A screen that writes every fact about the device to the log, and shows what it wrote.
@@ -27,6 +29,12 @@ signals:
 private:
     Task<> Dump();
     void Write(const std::string& line);
+    /// Logs a template of numbered placeholders with its values, and shows the line that they make.
+    void WriteFilled(std::string_view messageTemplate, const auto&... values) {
+        m_Logger.Information(messageTemplate, values...);
+        Show(fmt::format(fmt::runtime(messageTemplate), values...));
+    }
+    void Show(const std::string& line);
 
     DeviceInfoManager m_DeviceInfo;
     Logger m_Logger = LogManager::ForChannel("DeviceInfoTest");

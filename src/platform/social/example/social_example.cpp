@@ -57,12 +57,12 @@ void SocialExample::Init() {
     Begin("Init");
     Try(
         "Fail init", [this] { return m_SocialManager.InitAsync(); },
-        [this](bool done) { Write("Inited = " + Flag(done)); });
+        [this](bool done) { WriteFilled("Inited = {0}", Flag(done)); });
 }
 
 void SocialExample::CheckInited() {
     Begin("Check inited");
-    Write("Inites: " + Flag(m_SocialManager.IsInited()));
+    WriteFilled("Inites: {0}", Flag(m_SocialManager.IsInited()));
 }
 
 void SocialExample::SendActivateEvent() {
@@ -72,7 +72,7 @@ void SocialExample::SendActivateEvent() {
 
 void SocialExample::CheckLoggedIn() {
     Begin("Check logged in");
-    Write("Logged in: " + Flag(m_SocialManager.IsLoggedIn()));
+    WriteFilled("Logged in: {0}", Flag(m_SocialManager.IsLoggedIn()));
 }
 
 void SocialExample::CheckLoggedInStrict() {
@@ -82,7 +82,7 @@ void SocialExample::CheckLoggedInStrict() {
 
 Task<> SocialExample::ReportSession() {
     const bool isLoggedIn = co_await m_SocialManager.CheckLoggedIn();
-    Write("Logged in: " + Flag(isLoggedIn));
+    WriteFilled("Logged in: {0}", Flag(isLoggedIn));
 }
 
 void SocialExample::DumpAccessToken() {
@@ -170,7 +170,7 @@ void SocialExample::ShareLink(const QString& link) {
 
 void SocialExample::CheckShareImage() {
     Begin("Check share image supported");
-    Write("Share image supported: " + Flag(m_SocialManager.CheckShareImageSupported()));
+    WriteFilled("Share image supported: {0}", Flag(m_SocialManager.CheckShareImageSupported()));
 }
 
 void SocialExample::ShareScreenshot() {
@@ -196,8 +196,9 @@ void SocialExample::GetAppLink() {
 void SocialExample::SetDataProcessingOptions(const QString& options, const QString& country, const QString& state) {
     Texts names;
     std::ranges::transform(options.trimmed().split(','), std::back_inserter(names), &QString::toStdString);
-    Begin(fmt::format("Set data processing options: {} countryCode: {} stateCode:{}", Joined(names), country.toInt(),
-                      state.toInt()));
+    m_Lines.clear();
+    WriteFilled("Set data processing options: {0} countryCode: {1} stateCode:{2}", Joined(names), country.toInt(),
+                state.toInt());
     try {
         m_SocialManager.SetDataProcessingOptions(names, country.toInt(), state.toInt());
     } catch (const std::exception& error) {
@@ -212,13 +213,17 @@ void SocialExample::Begin(const std::string& line) {
 
 void SocialExample::Write(const std::string& line) {
     m_Logger.Information(line);
+    Show(line);
+}
+
+void SocialExample::Show(const std::string& line) {
     m_Lines.append(ToQString(line));
     emit changed();
 }
 
 void SocialExample::WriteUsers(const std::vector<SocialUserInfo>& users) {
     for (const auto& user : users)
-        Write("User info: " + user.ToString());
+        WriteFilled("User info: {0}", user.ToString());
 }
 
 void SocialExample::Fail(const char* failure, const std::exception& error) {

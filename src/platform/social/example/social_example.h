@@ -6,6 +6,8 @@
 
 #include <QQmlEngine>
 
+#include <fmt/format.h>
+
 namespace tavrin {
 class Scene;
 }
@@ -56,6 +58,12 @@ private:
     Task<> ShareNextFrame();
     void Begin(const std::string& line);
     void Write(const std::string& line);
+    /// Logs a template of numbered placeholders with its values, and shows the line that they make.
+    void WriteFilled(std::string_view messageTemplate, const auto&... values) {
+        m_Logger.Information(messageTemplate, values...);
+        Show(fmt::format(fmt::runtime(messageTemplate), values...));
+    }
+    void Show(const std::string& line);
     void WriteUsers(const std::vector<SocialUserInfo>& users);
     void Fail(const char* failure, const std::exception& error);
 

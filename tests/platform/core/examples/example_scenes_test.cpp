@@ -28,6 +28,7 @@ TEST_F(CoreExamples, TheDeviceScreenDumpsEveryFactButHidesThePushToken) {
                 ElementsAre("Os version: 13", "Os name: Android", StartsWith("Device model: "),
                             StartsWith("Device vendor: "), StartsWith("Gaid: "), "Is limit ad tracking enabled: False",
                             StartsWith("Android Id: "), "Notification token: ********"));
+    EXPECT_EQ(log.Events().at(5).MessageTemplate, "Is limit ad tracking enabled: {0}") << "the flag is a value";
     EXPECT_TRUE(ShowsText("Os version: 13"));
 }
 
