@@ -4,7 +4,6 @@
 #include "engine/text.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tavrin::ui {
 namespace {
@@ -14,20 +13,25 @@ constexpr qreal DefaultSize = 24;
 } // namespace
 
 Icon::Icon(QQuickItem* parent) : CrispItem(parent) {
+    connect(this, &Icon::nameChanged, this, &Icon::Load);
     for (const auto signal : {&Icon::nameChanged, &Icon::colorChanged, &Icon::angleChanged})
         connect(this, signal, this, &Icon::Redraw);
     SetSize(DefaultSize);
+}
+
+void Icon::Load() {
+    if (!m_Name.isEmpty())
+        m_Drawing.load(ToQString(AssetPath("art/icons/" + m_Name.toStdString() + ".svg").native()));
 }
 
 void Icon::paint(QPainter* painter) {
     if (m_Name.isEmpty())
         return;
 
-    QSvgRenderer drawing(ToQString(AssetPath("art/icons/" + m_Name.toStdString() + ".svg").native()));
     painter->save();
     painter->translate(Canvas().center());
     painter->rotate(m_Angle);
-    drawing.render(painter, Canvas().translated(-Canvas().center()));
+    m_Drawing.render(painter, Canvas().translated(-Canvas().center()));
     painter->restore();
     painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter->fillRect(Canvas(), m_Color);

@@ -2,6 +2,8 @@
 
 #include "ui/crisp_item.h"
 
+#include <QSvgRenderer>
+
 namespace tavrin::ui {
 
 /// A line icon from assets/art/icons in any colour: `Icon { name: "hint"; color: Theme.ink; size: 28 }`.
@@ -25,7 +27,10 @@ signals:
     void angleChanged();
 
 private:
+    void Load();
+
     QString m_Name;
+    QSvgRenderer m_Drawing; ///< Read once for each name: a spinner paints it again on every frame that it turns.
     QColor m_Color = Qt::white;
     qreal m_Angle = 0; ///< Turns the drawing itself, which stays smooth where `rotation` would not.
 };
