@@ -26,17 +26,23 @@ Column {
 
             Picture {
                 id: badge
+
+                // Grows in sixteenths of its swing, under a pixel each: the slow ends of a beat, where a frame would
+                // change less, take fewer frames, and each frame draws the whole window.
+                property real beat: 0
+
                 width: 64
                 height: 64
                 path: "art/league/intern.svg"
+                scale: 1 + 0.2 * Math.round(beat * 16) / 16
 
-                SequentialAnimation on scale {
+                SequentialAnimation on beat {
                     running: root.model.iconAnimates && badge.visible
                     loops: Animation.Infinite
                     alwaysRunToEnd: true
 
-                    NumberAnimation { to: 1.2; duration: Theme.slow; easing.type: Easing.InOutSine }
                     NumberAnimation { to: 1; duration: Theme.slow; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 0; duration: Theme.slow; easing.type: Easing.InOutSine }
                 }
             }
             Column {
