@@ -30,8 +30,8 @@ void Engine::PrepareProcess() {
     // The threaded loop would drive QML's animations from a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    // The window keeps its scene graph until the process ends, and with it every picture's texture: Qt may let go of the
-    // decoded copy that it would otherwise keep beside the texture.
+    // The window keeps its scene graph until the process ends, and with it every picture's texture: Qt may let go of
+    // the decoded copy that it would otherwise keep beside the texture.
     qputenv("QSG_TRANSIENT_IMAGES", "1");
     QGuiApplication::setApplicationVersion(QString::fromStdString(app_info::Version()));
 }
