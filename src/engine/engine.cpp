@@ -11,8 +11,15 @@
 #include <QSGRendererInterface>
 #include <QThread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tavrin {
 namespace {
+
+/// The allocator's own first bound: a block this large or larger gets pages of its own.
+[[maybe_unused]] constexpr int SmallestBlockOnItsOwnPages = 128 * 1024;
 
 /// Gives what was sent on quitting, such as the last metrics, a moment to leave.
 void FinishPendingWork() {
@@ -33,6 +40,11 @@ void Engine::PrepareProcess() {
     // The window keeps its scene graph until the process ends, and with it every picture's texture: Qt may let go of
     // the decoded copy that it would otherwise keep beside the texture.
     qputenv("QSG_TRANSIENT_IMAGES", "1");
+#if defined(__GLIBC__)
+    // A picture or a texture goes back to the system when it is freed. Left to itself, the allocator raises this bound
+    // to the size of each such block it returns, and the later ones stay in the heap as holes that hold their pages.
+    mallopt(M_MMAP_THRESHOLD, SmallestBlockOnItsOwnPages);
+#endif
     QGuiApplication::setApplicationVersion(QString::fromStdString(app_info::Version()));
 }
 
