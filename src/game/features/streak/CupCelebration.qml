@@ -38,7 +38,9 @@ Item {
             opacity: root.lift
 
             Rectangle { anchors.fill: parent; color: Theme.scrim }
-            Rays { id: rays; x: stage.centre.x - width / 2; y: stage.centre.y - height / 2; width: 560 }
+            // Decoded only while a cup flies: the bar that holds it is made at the start and kept, and a hidden picture
+            // keeps its decoded pixels all that time.
+            Rays { id: rays; x: stage.centre.x - width / 2; y: stage.centre.y - height / 2; width: root.flying ? 560 : 0 }
             HeadlineText {
                 id: title
                 anchors.horizontalCenter: parent.horizontalCenter
