@@ -10,8 +10,10 @@
 
 namespace tavrin::cindra {
 
-Card::Card(CardType type, TableView& table, GameUserData& gameUserData)
-    : m_Table(table), m_GameUserData(gameUserData), m_Info(type, true, false), m_Touch(*this, table, gameUserData) {
+Card::Card(CardType type, TableView& table, GameUserData& gameUserData, const ThemeItemConfig& facePack,
+           const ThemeItemConfig& back)
+    : m_Table(table), m_GameUserData(gameUserData), m_Info(type, true, false), m_Face(FaceOf(facePack)),
+      m_Shirt(back.ItemSprite), m_Touch(*this, table, gameUserData) {
     setObjectName(ToQString(Name()));
     setSize(table.Layout().CardSize);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -21,8 +23,12 @@ Card::Card(CardType type, TableView& table, GameUserData& gameUserData)
     m_View = View(*this, "Cindra.Views/CardBody", this);
 }
 
+QUrl Card::FaceOf(const ThemeItemConfig& pack) const {
+    return pack.CardFaces.at(static_cast<std::size_t>(m_Info.CardType));
+}
+
 void Card::SetFace(const ThemeItemConfig& pack) {
-    m_Face = pack.CardFaces.at(static_cast<std::size_t>(m_Info.CardType));
+    m_Face = FaceOf(pack);
     emit themeChanged();
 }
 

@@ -25,7 +25,9 @@ class Card : public TableItem {
     Q_PROPERTY(bool flying MEMBER m_IsFlying NOTIFY changed)
 
 public:
-    Card(CardType type, TableView& table, GameUserData& gameUserData);
+    /// The face and the back come first, so that the card's body is made showing them.
+    Card(CardType type, TableView& table, GameUserData& gameUserData, const ThemeItemConfig& facePack,
+         const ThemeItemConfig& back);
 
     const hint::CardInfo& Info() const { return m_Info; }
     std::string Name() const { return ToString(m_Info.CardType); }
@@ -73,6 +75,7 @@ signals:
     void noMove();
 
 private:
+    QUrl FaceOf(const ThemeItemConfig& pack) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -67,9 +67,8 @@ void TableView::AddPiles(const GameUserData& gameUserData) {
 void TableView::AddCards(GameUserData& gameUserData, const ICurrentThemes& themes,
                          const ICustomizationListener& listener) {
     for (int type = 0; type < CardsInDeck; ++type) {
-        auto card = std::make_unique<Card>(static_cast<CardType>(type), *this, gameUserData);
-        card->SetFace(themes.GetCurrentCardFace());
-        card->SetShirt(themes.GetCurrentCardBack());
+        auto card = std::make_unique<Card>(static_cast<CardType>(type), *this, gameUserData,
+                                           themes.GetCurrentCardFace(), themes.GetCurrentCardBack());
         connect(&listener, &ICustomizationListener::OnFacePackChanged, card.get(), &Card::SetFace);
         connect(&listener, &ICustomizationListener::OnShirtPackChanged, card.get(), &Card::SetShirt);
         connect(card.get(), &TableItem::hinted, this, [this, hinted = card.get()] { RaiseHinted(*hinted); });
