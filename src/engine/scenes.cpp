@@ -1,6 +1,7 @@
 #include "engine/scenes.h"
 
 #include "engine/clock.h"
+#include "engine/wait.h"
 
 namespace tavrin {
 
@@ -50,7 +51,7 @@ Task<> Scenes::LoadAsync(std::string name) {
 }
 
 Task<> Scenes::UnloadAsync(std::string name) {
-    co_await NextFrame();
+    co_await NextTurn();
     if (std::erase_if(m_Loaded, [&](const auto& scene) { return scene->Name() == name; }) > 0)
         emit OnSceneUnloaded(name);
 }

@@ -32,6 +32,8 @@ public:
 
     /// The same in a later frame.
     Task<> LoadAsync(std::string name);
+    /// Destroys the scene on a later turn of the main loop. It does not wait for a frame, so that the window's next
+    /// frame is drawn without it: a scene unloaded behind a new one is not drawn once more over it.
     Task<> UnloadAsync(std::string name);
 
     /// Destroys the scenes, newest first, then what the application's container owns, then what the root owns.
