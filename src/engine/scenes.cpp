@@ -1,6 +1,5 @@
 #include "engine/scenes.h"
 
-#include "engine/clock.h"
 #include "engine/wait.h"
 
 namespace tavrin {
@@ -46,7 +45,7 @@ void Scenes::Load(const std::string& name) {
 }
 
 Task<> Scenes::LoadAsync(std::string name) {
-    co_await NextFrame();
+    co_await NextTurn();
     Load(name);
 }
 

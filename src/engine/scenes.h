@@ -30,10 +30,9 @@ public:
     /// Installs the scene, wakes it, raises `OnSceneLoaded` and starts it, before it returns.
     void Load(const std::string& name);
 
-    /// The same in a later frame.
+    /// The same on a later turn of the main loop. Neither waits for a frame: a new scene is drawn in the window's next
+    /// frame, and a scene unloaded behind it is not drawn once more over it.
     Task<> LoadAsync(std::string name);
-    /// Destroys the scene on a later turn of the main loop. It does not wait for a frame, so that the window's next
-    /// frame is drawn without it: a scene unloaded behind a new one is not drawn once more over it.
     Task<> UnloadAsync(std::string name);
 
     /// Destroys the scenes, newest first, then what the application's container owns, then what the root owns.
