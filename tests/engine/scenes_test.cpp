@@ -46,6 +46,24 @@ TEST_F(SceneLoading, ComponentsAreMadeWokenAndStartedInStepAndEndInReverse) {
     StopEngine();
 }
 
+// A new scene's first frame must not wait on the clock: it is made, and the old one goes, with no time passing.
+TEST_F(SceneLoading, LoadingAndUnloadingWaitForNoFrame) {
+    auto& scenes = Scenes::Instance();
+    scenes.Register("Play", [](Scene&) {});
+
+    const auto loading = scenes.LoadAsync("Play");
+    EXPECT_FALSE(scenes.IsLoaded("Play"));
+    Settle();
+    EXPECT_TRUE(loading.IsDone());
+    EXPECT_TRUE(scenes.IsLoaded("Play"));
+
+    const auto unloading = scenes.UnloadAsync("Play");
+    EXPECT_TRUE(scenes.IsLoaded("Play"));
+    Settle();
+    EXPECT_TRUE(unloading.IsDone());
+    EXPECT_FALSE(scenes.IsLoaded("Play"));
+}
+
 TEST(Containers, AChildSeesItsParentButNotTheReverse) {
     Container parent;
     Container child(&parent);
