@@ -1,5 +1,6 @@
 #include "engine/frame_probe.h"
 
+#include "engine/clock.h"
 #include "engine/scenes.h"
 
 #include <QEvent>
@@ -47,6 +48,13 @@ FrameProbe::FrameProbe(std::FILE* file, QQuickWindow& window, Scenes& scenes)
         },
         Qt::DirectConnection);
     connect(&window, &QQuickWindow::frameSwapped, this, &FrameProbe::FrameDone, Qt::DirectConnection);
+    // What a tick changes is drawn once the window's update request arrives, which may come after the next tick.
+    connect(&Clock::Instance(), &Clock::OnFrame, this, [this] {
+        const auto tick = ThreadTime();
+        if (IsStill() && !m_IsWokenByInput)
+            m_WorkBefore = std::max(m_WorkBefore, m_LastTick);
+        m_LastTick = tick;
+    });
     connect(&scenes, &Scenes::OnSceneLoaded, this, [this](const std::string& name) { Write("loaded", name.c_str()); });
     connect(&scenes, &Scenes::OnSceneUnloaded, this,
             [this](const std::string& name) { Write("unloaded", name.c_str()); });
@@ -60,17 +68,23 @@ FrameProbe::~FrameProbe() {
 
 bool FrameProbe::eventFilter(QObject*, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) {
-        // Longer than a frame of the slowest animation: the window had nothing to draw.
-        constexpr auto still = std::chrono::milliseconds(100);
-        if (Watch::now() - m_LastFrame > still)
-            m_WorkBefore = ThreadTime();
+    const bool isInput =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress;
+    if (isInput && IsStill()) {
+        m_WorkBefore = ThreadTime();
+        m_IsWokenByInput = true;
     }
     if (type == QEvent::MouseButtonPress)
         Write("press");
     else if (type == QEvent::MouseButtonRelease)
         Write("release");
     return false;
+}
+
+bool FrameProbe::IsStill() const {
+    // Longer than a frame of the slowest animation: the window had nothing to draw.
+    constexpr auto still = std::chrono::milliseconds(100);
+    return Watch::now() - m_LastFrame > still;
 }
 
 void FrameProbe::Write(const char* kind, const char* detail) {
@@ -85,6 +99,7 @@ void FrameProbe::FrameDone() {
     const std::string figures = fmt::format("{:.3f} {:.3f} {:.3f}", Milliseconds(work - m_WorkBefore),
                                             Milliseconds(work - m_WorkBeforeRendering), Milliseconds(render));
     m_WorkBefore = work;
+    m_IsWokenByInput = false;
     m_LastFrame = Watch::now();
     Write("frame", figures.c_str());
 }

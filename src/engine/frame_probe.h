@@ -16,7 +16,8 @@ class Scenes;
 /// CINDRA_FRAME_LOG names, for measuring the game from outside. Times are milliseconds of the system clock. A frame
 /// also tells how much processor time the main thread spent on it, how much of that went into rendering and
 /// presenting it, and how long that took. A frame's work starts with the frame before, or, when the window has been
-/// still for a while, with the input that woke it: the clock's ticks and the timers of a still table are no frame's.
+/// still for a while, with the input or the clock's tick that woke it: the ticks and the timers of a still table that
+/// draw nothing are no frame's.
 class FrameProbe : public QObject {
 public:
     /// Nothing when the variable is unset.
@@ -30,12 +31,15 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Write(const char* kind, const char* detail = "");
     void FrameDone();
+    bool IsStill() const;
 
     std::FILE* m_File;
     Moment m_RenderStart;
     Moment m_LastFrame;
     std::chrono::nanoseconds m_WorkBefore;
     std::chrono::nanoseconds m_WorkBeforeRendering{};
+    std::chrono::nanoseconds m_LastTick{};
+    bool m_IsWokenByInput = false;
 };
 
 } // namespace tavrin
