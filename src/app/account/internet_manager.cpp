@@ -7,6 +7,9 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include <optional>
+#include <utility>
+
 namespace tavrin::cindra {
 
 InternetManager::InternetManager() {
@@ -16,10 +19,18 @@ InternetManager::InternetManager() {
 }
 
 bool InternetManager::IsPhysicalConnected() {
-    return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& link) {
+    // Every tracked event asks, each move's too, and reading the links is a round trip to the kernel: an answer holds
+    // until the loop would check again, or until the clock starts over with a new engine.
+    static std::optional<std::pair<Seconds, bool>> last;
+    const Seconds now = Clock::Instance().RealTime();
+    if (last && now >= last->first && now - last->first < Timeout)
+        return last->second;
+    const bool isConnected = std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& link) {
         return link.flags().testFlag(QNetworkInterface::IsRunning) &&
                !link.flags().testFlag(QNetworkInterface::IsLoopBack);
     });
+    last = {now, isConnected};
+    return isConnected;
 }
 
 bool InternetManager::HasLinkTo(const QUrl& target) {

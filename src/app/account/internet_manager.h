@@ -16,6 +16,7 @@ public:
     InternetManager();
 
     bool HasInternet() const { return m_HasInternet; }
+    /// Whether a link other than the loopback is up, as it was at most `Timeout` ago.
     static bool IsPhysicalConnected();
     /// Whether a request could leave for that address at all. One on this device needs no network.
     static bool HasLinkTo(const QUrl& target);
