@@ -48,6 +48,7 @@ template <class Pile, class... Arguments>
 Pile& TableView::AddPile(Arguments&&... arguments) {
     auto pile = std::make_unique<Pile>(std::forward<Arguments>(arguments)...);
     Pile& added = *pile;
+    connect(&added, &TableItem::hinted, this, [this, &added] { NoteHinted(added); });
     m_Piles.push_back(&added);
     m_Owned.push_back(std::move(pile));
     return added;
@@ -71,7 +72,10 @@ void TableView::AddCards(GameUserData& gameUserData, const ICurrentThemes& theme
                                            themes.GetCurrentCardFace(), themes.GetCurrentCardBack());
         connect(&listener, &ICustomizationListener::OnFacePackChanged, card.get(), &Card::SetFace);
         connect(&listener, &ICustomizationListener::OnShirtPackChanged, card.get(), &Card::SetShirt);
-        connect(card.get(), &TableItem::hinted, this, [this, hinted = card.get()] { RaiseHinted(*hinted); });
+        connect(card.get(), &TableItem::hinted, this, [this, hinted = card.get()] {
+            NoteHinted(*hinted);
+            RaiseHinted(*hinted);
+        });
         connect(card.get(), &TableItem::hintFaded, this, &TableView::LowerHinted);
         m_AllCards.push_back(card.get());
         m_Owned.push_back(std::move(card));
@@ -171,11 +175,15 @@ void TableView::AllContainersUpdatedHandle(CardsContainer settled) {
             callback();
 }
 
+void TableView::NoteHinted(TableItem& item) {
+    if (std::ranges::find(m_Hinted, &item) == m_Hinted.end())
+        m_Hinted.push_back(&item);
+}
+
 void TableView::EndHints() {
-    for (Card* card : m_AllCards)
-        emit card->hintEnded();
-    for (auto* pile : m_Piles)
-        emit pile->hintEnded();
+    // Every move ends the hints, and most moves follow none: the cards and piles that no hint touched are left alone.
+    for (TableItem* item : std::exchange(m_Hinted, {}))
+        emit item->hintEnded();
 }
 
 void TableView::RaiseHinted(Card& card) {

@@ -75,6 +75,7 @@ private:
     /// Raises a hinted card with the cards that lie on it, which must still cover it.
     void RaiseHinted(Card& card);
     void LowerHinted();
+    void NoteHinted(TableItem& item);
 
     TableLayout m_Layout;
     ICardPlayer* m_Player = nullptr;
@@ -90,7 +91,8 @@ private:
     View m_Blocker{Layer::Hud, "Cindra.Views/TableBlocker"};
     std::vector<CardsContainerController*> m_Piles;
     WasteController* m_Waste = nullptr;
-    std::vector<Card*> m_AllCards; ///< By `CardType`.
+    std::vector<Card*> m_AllCards;    ///< By `CardType`.
+    std::vector<TableItem*> m_Hinted; ///< Since the last `EndHints`: only their glows can be beating.
     std::vector<std::unique_ptr<QObject>> m_Owned;
 };
 
