@@ -10,6 +10,8 @@ Item {
     required property Card model
     property real lift: model.lifted ? 1 : 0
 
+    // Only the card takes the finger. Left out of the search for what lies under a press, its looks cost a tap nothing.
+    enabled: false
     x: model.pixelShift.x
     y: model.pixelShift.y
     width: Math.round(model.width * Display.pixelRatio) / Display.pixelRatio
