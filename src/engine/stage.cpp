@@ -2,6 +2,7 @@
 
 #include "engine/app_info.h"
 #include "engine/back_handler.h"
+#include "engine/cover.h"
 #include "engine/display.h"
 #include "engine/lifecycle.h"
 #include "engine/resources.h"
@@ -36,6 +37,8 @@ QQuickItem* NewItem(QQuickItem* parent, QSizeF size = {}) {
 Stage::Stage() = default;
 
 Stage::~Stage() {
+    // Covers that outlive the window find no layers to hide.
+    m_Layers.clear();
     m_DeviceFrame.reset();
     m_Scenery.reset();
     m_Window.reset();
@@ -168,6 +171,57 @@ void Stage::FitToWindow() {
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);
+    // The screen's last row and column cover the window's when the gap is under half a pixel.
+    m_ScreenFillsWindow = margins.width() < 0.25 && margins.height() < 0.25;
+    UpdateCovers();
+}
+
+void Stage::UpdateCovers(Cover& cover) {
+    std::erase(m_Covers, &cover);
+    if (cover.Hides())
+        m_Covers.push_back(&cover);
+    else
+        cover.SetVeiled(false);
+    UpdateCovers();
+}
+
+// Where an item lies from the back: its layer, then the z and the place among its layer's views of the view it is in.
+std::tuple<std::size_t, qreal, qsizetype> Stage::Depth(const QQuickItem& item) const {
+    for (auto layer = static_cast<std::size_t>(Layer::TableTop); layer < m_Layers.size(); ++layer) {
+        if (!m_Layers[layer]->isAncestorOf(&item))
+            continue;
+        const QQuickItem* view = &item;
+        while (view->parentItem() != m_Layers[layer])
+            view = view->parentItem();
+        return {layer, view->z(), m_Layers[layer]->childItems().indexOf(view)};
+    }
+    return {};
+}
+
+void Stage::UpdateCovers() {
+    if (m_Layers.empty())
+        return;
+    // Nothing in the layers under the highest opaque cover is drawn. An item of opacity 0 keeps its place, its input
+    // and its bindings, unlike an invisible one, and the renderer skips it and all it holds.
+    std::size_t covered = 0;
+    for (const Cover* cover : m_Covers)
+        if (!cover->IsSeeThrough())
+            covered = std::max(covered, std::get<0>(Depth(*cover)));
+    for (auto layer = static_cast<std::size_t>(Layer::TableTop); layer < m_Layers.size(); ++layer)
+        m_Layers[layer]->setOpacity(layer < covered ? 0 : 1);
+
+    // The backdrop and the table lie in the scenery's picture. Where the backdrop shows in margins around the screen,
+    // the picture is drawn again without the table, once as the cover comes and once as it goes.
+    const bool tableCovered = covered > static_cast<std::size_t>(Layer::Table);
+    qobject_cast<QQuickItem*>(m_Scenery.get())->setOpacity(tableCovered && m_ScreenFillsWindow ? 0 : 1);
+    m_TableScreen->setOpacity(tableCovered && !m_ScreenFillsWindow ? 0 : 1);
+
+    for (Cover* cover : m_Covers) {
+        const auto depth = Depth(*cover);
+        cover->SetVeiled(!cover->IsSeeThrough() && std::ranges::any_of(m_Covers, [&](const Cover* veil) {
+            return veil->IsSeeThrough() && Depth(*veil) > depth;
+        }));
+    }
 }
 
 QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>& accepts) {

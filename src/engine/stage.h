@@ -5,11 +5,15 @@
 
 #include <QHash>
 
+#include <tuple>
+
 class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 
 namespace tavrin {
+
+class Cover;
 
 /// The window, with the device's screen scaled into it and the layers that views lie in. It is made on first use.
 class Stage : public QObject, public Service<Stage> {
@@ -30,6 +34,11 @@ public:
     /// Instantiates a QML file named as "Module/File". Raises with QML's errors.
     std::unique_ptr<QObject> Create(std::string_view type, const QVariantMap& properties = {});
 
+    /// Hides the layers under `cover` while it hides them, and shows them again once no cover does.
+    void UpdateCovers(Cover& cover);
+    /// The same after views were stacked anew.
+    void UpdateCovers();
+
 signals:
     void OnWindowMade();
     void OnFirstFrame();
@@ -42,6 +51,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void MakeWindow();
     void FitToWindow();
+    std::tuple<std::size_t, qreal, qsizetype> Depth(const QQuickItem& item) const;
 
     std::unique_ptr<QQmlEngine> m_Qml;
     std::unique_ptr<QQuickWindow> m_Window;
@@ -50,6 +60,8 @@ private:
     QQuickItem* m_TableScreen = nullptr;
     QQuickItem* m_Screen = nullptr;
     std::vector<QQuickItem*> m_Layers;
+    std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
+    bool m_ScreenFillsWindow = false;
     QHash<QString, QQmlComponent*> m_Components;
 };
 

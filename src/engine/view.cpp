@@ -35,8 +35,10 @@ void View::SetVisible(bool visible) {
 void View::Raise() {
     if (!m_Item || !m_Item->parentItem())
         return;
-    if (const auto* top = m_Item->parentItem()->childItems().constLast(); top != m_Item)
+    if (const auto* top = m_Item->parentItem()->childItems().constLast(); top != m_Item) {
         m_Item->stackAfter(top);
+        Stage::Instance().UpdateCovers();
+    }
 }
 
 void View::Close() {

@@ -1,3 +1,4 @@
+#include "engine/cover.h"
 #include "engine/display.h"
 #include "engine/stage.h"
 #include "support/engine_test.h"
@@ -72,6 +73,66 @@ TEST_F(Staging, TheScreenStaysCentredAndTouchableInAWideWindow) {
         QTest::touchEvent(&window, screen.get()).release(0, point);
     }
     EXPECT_EQ(button.property("taps"), 1);
+}
+
+// The opacity that the renderer draws an item with: none under a cover.
+qreal Drawn(const QQuickItem& item) {
+    qreal opacity = 1;
+    for (const QQuickItem* at = &item; at; at = at->parentItem())
+        opacity *= at->opacity();
+    return opacity;
+}
+
+TEST_F(Staging, ACoverHidesTheLayersUnderItWhileItIsActiveAndVisible) {
+    auto& page =
+        Put(Layer::Screens, "Item { anchors.fill: parent; property alias active: cover.active; Cover { id: cover } }");
+    const auto drawn = [](Layer layer) { return Drawn(Stage::Instance().LayerItem(layer)); };
+    for (const Layer layer : {Layer::Backdrop, Layer::Table, Layer::TableTop, Layer::Hud})
+        EXPECT_EQ(drawn(layer), 0) << static_cast<int>(layer);
+    for (const Layer layer : {Layer::Screens, Layer::Popups, Layer::Banner, Layer::Debug})
+        EXPECT_EQ(drawn(layer), 1) << static_cast<int>(layer);
+
+    // The highest cover counts, and what it leaves comes back when it goes.
+    auto* console = &Put(Layer::Debug, "Cover {}");
+    EXPECT_EQ(drawn(Layer::Popups), 0);
+    delete console;
+    EXPECT_EQ(drawn(Layer::Popups), 1);
+    EXPECT_EQ(drawn(Layer::Hud), 0);
+
+    page.setProperty("active", false);
+    EXPECT_EQ(drawn(Layer::Hud), 1);
+    page.setProperty("active", true);
+    page.setVisible(false);
+    EXPECT_EQ(drawn(Layer::Hud), 1);
+    EXPECT_EQ(drawn(Layer::Table), 1);
+
+    // In a wide window the backdrop fills the margins beside the screen, and only the table goes under the cover.
+    page.setVisible(true);
+    Stage::Instance().Window().resize(1000, 480);
+    StepFrames();
+    EXPECT_EQ(drawn(Layer::Backdrop), 1);
+    EXPECT_EQ(drawn(Layer::Table), 0);
+    EXPECT_EQ(drawn(Layer::Hud), 0);
+}
+
+TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {
+    const auto& page = Put(Layer::Screens, "Cover {}");
+    auto& popup = Put(Layer::Popups, "Cover { seeThrough: true }");
+    auto& console = Put(Layer::Debug, "Cover {}");
+    auto& form = Put(Layer::Debug, "Cover { seeThrough: true }");
+    EXPECT_TRUE(page.property("veiled").toBool());
+    EXPECT_TRUE(console.property("veiled").toBool());
+    EXPECT_EQ(Drawn(form), 1);
+    EXPECT_EQ(Drawn(Stage::Instance().LayerItem(Layer::Popups)), 0);
+
+    // A view raised over the form is no longer under it; and a popup that is leaving veils nothing.
+    console.stackAfter(&form);
+    Stage::Instance().UpdateCovers();
+    EXPECT_FALSE(console.property("veiled").toBool());
+    popup.setProperty("active", false);
+    EXPECT_TRUE(page.property("veiled").toBool());
+    form.setProperty("active", false);
+    EXPECT_FALSE(page.property("veiled").toBool());
 }
 
 TEST_F(Staging, AQmlWarningFailsTheTest) {

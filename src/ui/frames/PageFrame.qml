@@ -30,9 +30,16 @@ Reveal {
 
     anchors.fill: parent
     opacity: Math.min(1, reveal * 1.5)
+    // Under a popup at rest the page takes no input, and is drawn as one picture, a pixel for each of the window's,
+    // rather than item by item on every frame that something over it moves.
+    layer.enabled: cover.veiled
+    layer.smooth: false
+    layer.textureSize: Qt.size(Math.round(width * Display.pixelRatio), Math.round(height * Display.pixelRatio))
 
     InputBlocker {}
     BackHandler { onPressed: if (root.closable && root.closesOnBack) root.closeRequested() }
+    // Once in place, the header and the sheet hide the whole screen.
+    Cover { id: cover; active: root.shown && root.reveal === 1 }
 
     Rectangle {
         width: parent.width

@@ -33,6 +33,7 @@ Reveal {
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal }
     InputBlocker { onClicked: mouse => { if (!card.contains(mapToItem(card, mouse.x, mouse.y))) root.tappedBeside() } }
     BackHandler { onPressed: if (root.closable) root.closeRequested() }
+    Cover { seeThrough: true; active: root.shown && root.reveal === 1 }
 
     RoundedRect {
         id: card

@@ -48,6 +48,7 @@ Reveal {
     }
     InputBlocker {}
     BackHandler {}
+    Cover { active: root.shown && root.reveal === 1 }
 
     // The screen fills the display, and its content keeps clear of the cut-out.
     SafeArea {

@@ -1,0 +1,41 @@
+#include "engine/cover.h"
+
+#include "engine/stage.h"
+
+namespace tavrin {
+
+Cover::Cover(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &Cover::seeThroughChanged, this, &Cover::Changed);
+}
+
+Cover::~Cover() {
+    m_Active = false;
+    Changed();
+}
+
+void Cover::SetActive(bool active) {
+    if (std::exchange(m_Active, active) == active)
+        return;
+    Changed();
+    emit activeChanged();
+}
+
+void Cover::SetVeiled(bool veiled) {
+    if (std::exchange(m_Veiled, veiled) != veiled)
+        emit veiledChanged();
+}
+
+void Cover::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    // Those reach here too when they happen to the view: the visibility is the effective one, and a view that comes
+    // into the window brings it along.
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
+        Changed();
+}
+
+void Cover::Changed() {
+    if (Stage::Exists())
+        Stage::Instance().UpdateCovers(*this);
+}
+
+} // namespace tavrin
