@@ -171,7 +171,7 @@ void Stage::FitToWindow() {
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);
-    // The screen's last row and column cover the window's when the gap is under half a pixel.
+    // The screen covers every pixel of the window when the gaps beside it add up to under half a pixel.
     m_ScreenFillsWindow = margins.width() < 0.25 && margins.height() < 0.25;
     UpdateCovers();
 }
