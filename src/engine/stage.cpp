@@ -171,8 +171,6 @@ void Stage::FitToWindow() {
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);
-    // The screen covers every pixel of the window when the gaps beside it add up to under half a pixel.
-    m_ScreenFillsWindow = margins.width() < 0.25 && margins.height() < 0.25;
     UpdateCovers();
 }
 
@@ -210,11 +208,10 @@ void Stage::UpdateCovers() {
     for (auto layer = static_cast<std::size_t>(Layer::TableTop); layer < m_Layers.size(); ++layer)
         m_Layers[layer]->setOpacity(layer < covered ? 0 : 1);
 
-    // The backdrop and the table lie in the scenery's picture. Where the backdrop shows in margins around the screen,
-    // the picture is drawn again without the table, once as the cover comes and once as it goes.
-    const bool tableCovered = covered > static_cast<std::size_t>(Layer::Table);
-    qobject_cast<QQuickItem*>(m_Scenery.get())->setOpacity(tableCovered && m_ScreenFillsWindow ? 0 : 1);
-    m_TableScreen->setOpacity(tableCovered && !m_ScreenFillsWindow ? 0 : 1);
+    // The backdrop and the table lie in the scenery's picture, which is drawn again without the table once as the cover
+    // comes and once as it goes. The backdrop stays: it shows in margins around the screen, and where the screen's clip
+    // leaves out a window's edge pixel that it covers only in part.
+    m_TableScreen->setOpacity(covered > static_cast<std::size_t>(Layer::Table) ? 0 : 1);
 
     for (Cover* cover : m_Covers) {
         const auto depth = Depth(*cover);

@@ -61,7 +61,6 @@ private:
     QQuickItem* m_Screen = nullptr;
     std::vector<QQuickItem*> m_Layers;
     std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
-    bool m_ScreenFillsWindow = false;
     QHash<QString, QQmlComponent*> m_Components;
 };
 

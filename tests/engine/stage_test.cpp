@@ -87,9 +87,10 @@ TEST_F(Staging, ACoverHidesTheLayersUnderItWhileItIsActiveAndVisible) {
     auto& page =
         Put(Layer::Screens, "Item { anchors.fill: parent; property alias active: cover.active; Cover { id: cover } }");
     const auto drawn = [](Layer layer) { return Drawn(Stage::Instance().LayerItem(layer)); };
-    for (const Layer layer : {Layer::Backdrop, Layer::Table, Layer::TableTop, Layer::Hud})
+    // The backdrop stays, as it may show at the window's edges.
+    for (const Layer layer : {Layer::Table, Layer::TableTop, Layer::Hud})
         EXPECT_EQ(drawn(layer), 0) << static_cast<int>(layer);
-    for (const Layer layer : {Layer::Screens, Layer::Popups, Layer::Banner, Layer::Debug})
+    for (const Layer layer : {Layer::Backdrop, Layer::Screens, Layer::Popups, Layer::Banner, Layer::Debug})
         EXPECT_EQ(drawn(layer), 1) << static_cast<int>(layer);
 
     // The highest cover counts, and what it leaves comes back when it goes.
@@ -105,14 +106,6 @@ TEST_F(Staging, ACoverHidesTheLayersUnderItWhileItIsActiveAndVisible) {
     page.setVisible(false);
     EXPECT_EQ(drawn(Layer::Hud), 1);
     EXPECT_EQ(drawn(Layer::Table), 1);
-
-    // In a wide window the backdrop fills the margins beside the screen, and only the table goes under the cover.
-    page.setVisible(true);
-    Stage::Instance().Window().resize(1000, 480);
-    StepFrames();
-    EXPECT_EQ(drawn(Layer::Backdrop), 1);
-    EXPECT_EQ(drawn(Layer::Table), 0);
-    EXPECT_EQ(drawn(Layer::Hud), 0);
 }
 
 TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {

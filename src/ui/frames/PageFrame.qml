@@ -32,7 +32,8 @@ Reveal {
     opacity: Math.min(1, reveal * 1.5)
     // Under a popup at rest the page takes no input, and is drawn as one picture, a pixel for each of the window's,
     // rather than item by item on every frame that something over it moves.
-    layer.enabled: cover.veiled
+    // The software renderer's picture would miss what it has drawn before, and it redraws only what changed anyway.
+    layer.enabled: cover.veiled && GraphicsInfo.api !== GraphicsInfo.Software
     layer.smooth: false
     layer.textureSize: Qt.size(Math.round(width * Display.pixelRatio), Math.round(height * Display.pixelRatio))
 
