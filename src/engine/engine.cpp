@@ -18,9 +18,6 @@
 namespace tavrin {
 namespace {
 
-/// The allocator's own first bound: a block this large or larger gets pages of its own.
-[[maybe_unused]] constexpr int SmallestBlockOnItsOwnPages = 128 * 1024;
-
 /// Gives what was sent on quitting, such as the last metrics, a moment to leave.
 void FinishPendingWork() {
     for (const QDeadlineTimer deadline(1s); PendingWork::Any() && !deadline.hasExpired(); QThread::msleep(1))
@@ -43,6 +40,7 @@ void Engine::PrepareProcess() {
 #if defined(__GLIBC__)
     // A picture or a texture goes back to the system when it is freed. Left to itself, the allocator raises this bound
     // to the size of each such block it returns, and the later ones stay in the heap as holes that hold their pages.
+    constexpr int SmallestBlockOnItsOwnPages = 128 * 1024; // the allocator's own first bound
     mallopt(M_MMAP_THRESHOLD, SmallestBlockOnItsOwnPages);
 #endif
     QGuiApplication::setApplicationVersion(QString::fromStdString(app_info::Version()));
