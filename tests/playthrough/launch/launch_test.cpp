@@ -11,6 +11,11 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST_F(Launching, EveryRunBeginsWithThePreloader) {
+    // The start waits here for remote settings that never come, so the preloader stays while it is looked at.
+    test::LoopbackServer server;
+    server.Hang("/config");
+    SetSetting("firebase", "remoteConfigSource", server.Url("/config"));
+    WaitsForPendingWork = false;
     for (int run = 0; run < 2; ++run) {
         Launch();
         EXPECT_TRUE(IsShown("preloader"));

@@ -111,12 +111,19 @@ TEST_F(StartingUp, ASilentConfigurationServerDoesNotHoldUpTheGame) {
 
 TEST_F(StartingUp, TheInstallKeyIsTakenOverAndSavedBeforeTheGameOpens) {
     Preferences::Instance().SetString("ClientInstallId", "older-key");
+    // The start waits for the remote settings, which come long after the services have learnt the key.
+    test::LoopbackServer server;
+    server.Hang("/config");
+    SetSetting("firebase", "remoteConfigSource", server.Url("/config"));
+    WaitsForPendingWork = false;
     Launch();
-    Settle();
+    SpinUntil([this] { return Console.Count("Base attributes") > 0; });
     Preferences::Instance().DeleteKey("ClientInstallId");
     ASSERT_FALSE(Scenes::Instance().IsLoaded(GameSceneName));
     Close();
 
+    server.On("/config", 200, "{}");
+    WaitsForPendingWork = true;
     LaunchToGame();
     EXPECT_EQ(Get<GameCore>().ClientInstallKey(), "older-key");
 }
