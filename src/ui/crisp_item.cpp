@@ -6,7 +6,22 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <bit>
+#include <cmath>
+
 namespace tavrin::ui {
+namespace {
+
+// Where OpenGL draws in software, a texture whose height is a power of two takes shaders of its own, and the frame that
+// first showed one spent 100 ms and more on making them: the bands keep clear of such heights, as whole pictures mostly
+// do. The middle's rows are all alike.
+constexpr int MiddleRows = 3;
+
+int AwayFromPowersOfTwo(int rows) {
+    return std::has_single_bit(unsigned(rows)) ? rows + 1 : rows;
+}
+
+} // namespace
 
 CrispItem::CrispItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -29,29 +44,77 @@ QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
 
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+    // The rows that differ near each edge, with a margin for the smoothing of a curve and for the texture's sampling,
+    // which blends a row with its neighbours.
+    const qreal rowsPerUnit = qreal(pixels.height()) / size.height();
+    const qreal depth = EdgeDepth();
+    const int edgeRows = depth < 0 ? pixels.height() : AwayFromPowersOfTwo(int(std::ceil(depth * rowsPerUnit)) + 2);
+    // Worth it where the middle is at least as tall as the two edges.
+    const bool banded = pixels.height() >= 4 * edgeRows;
+    if (old && banded != m_Banded) {
+        delete old;
+        old = nullptr;
+    }
+    m_Banded = banded;
+
+    if (!banded) {
+        auto* node = static_cast<QSGImageNode*>(old);
+        if (!node) {
+            node = MakeNode();
+            m_Dirty = true;
+        }
+        if (m_Dirty) {
+            node->setTexture(PaintRows(pixels, 0, pixels.height()));
+            m_Dirty = false;
+        }
+        node->setRect(QRectF({}, size));
+        return node;
+    }
+
+    QSGNode* bands = old;
+    if (!bands) {
+        bands = new QSGNode;
+        for (int band = 0; band < 3; ++band)
+            bands->appendChildNode(MakeNode());
         m_Dirty = true;
     }
+    auto* top = static_cast<QSGImageNode*>(bands->childAtIndex(0));
+    auto* middle = static_cast<QSGImageNode*>(bands->childAtIndex(1));
+    auto* bottom = static_cast<QSGImageNode*>(bands->childAtIndex(2));
+    const int bottomRow = pixels.height() - edgeRows;
     if (m_Dirty) {
-        // The same picture that a QQuickPaintedItem paints, scaled from the item's units to the texture's pixels.
-        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        if (antialiasing())
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-        painter.scale(qreal(pixels.width()) / size.width(), qreal(pixels.height()) / size.height());
-        paint(&painter);
-        painter.end();
-        node->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+        top->setTexture(PaintRows(pixels, 0, edgeRows));
+        middle->setTexture(PaintRows(pixels, edgeRows, MiddleRows));
+        bottom->setTexture(PaintRows(pixels, bottomRow, edgeRows));
         m_Dirty = false;
     }
-    node->setRect(QRectF({}, size));
+    const auto unitsAt = [rowsPerUnit](int row) { return row / rowsPerUnit; };
+    top->setRect(QRectF(0, 0, size.width(), unitsAt(edgeRows)));
+    middle->setRect(QRectF(0, unitsAt(edgeRows), size.width(), unitsAt(bottomRow) - unitsAt(edgeRows)));
+    bottom->setRect(QRectF(0, unitsAt(bottomRow), size.width(), size.height() - unitsAt(bottomRow)));
+    return bands;
+}
+
+QSGImageNode* CrispItem::MakeNode() const {
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
     return node;
+}
+
+QSGTexture* CrispItem::PaintRows(QSize pixels, int firstRow, int rows) {
+    // The same picture that a QQuickPaintedItem paints, scaled from the item's units to the texture's pixels.
+    QImage picture(pixels.width(), rows, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (antialiasing())
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const QSizeF size = Canvas().size();
+    painter.translate(0, -firstRow);
+    painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
+    paint(&painter);
+    painter.end();
+    return window()->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel);
 }
 
 void CrispItem::releaseResources() {

@@ -3,11 +3,15 @@
 #include <QQuickItem>
 
 class QPainter;
+class QSGImageNode;
+class QSGTexture;
 
 namespace tavrin::ui {
 
 /// A painted item whose picture has one pixel for each pixel that it covers in the window. Unlike a QQuickPaintedItem,
-/// it keeps only the texture: the picture it paints into is let go once the texture holds it.
+/// it keeps only the texture: the picture it paints into is let go once the texture holds it. Where all rows but those
+/// near the top and bottom edges are alike, as in a tall card, only those edges and a few rows are painted, and those
+/// rows are stretched over the middle: the same picture, for a fraction of the memory.
 class CrispItem : public QQuickItem {
     Q_OBJECT
 
@@ -22,11 +26,20 @@ protected:
     /// Where to paint: Qt rounds the item to whole units.
     QRectF Canvas() const { return QRectF({}, size().toSize()); }
 
+    /// How far, in units, the picture changes from row to row below its top edge and above its bottom edge; every row
+    /// between is the same. Negative where the rows differ all the way.
+    virtual qreal EdgeDepth() const { return -1; }
+
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void releaseResources() override;
 
+    QSGImageNode* MakeNode() const;
+    /// Paints `rows` rows of the picture, from `firstRow` on, in a picture of `pixels` as a whole.
+    QSGTexture* PaintRows(QSize pixels, int firstRow, int rows);
+
     bool m_Dirty = true;
+    bool m_Banded = false; ///< Whether the node holds the top edge, the middle and the bottom edge.
 };
 
 } // namespace tavrin::ui

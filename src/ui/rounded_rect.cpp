@@ -19,6 +19,11 @@ void RoundedRect::paint(QPainter* painter) {
         painter->strokePath(Outline(m_BorderWidth / 2), QPen(m_BorderColor, m_BorderWidth));
 }
 
+qreal RoundedRect::EdgeDepth() const {
+    // A fade changes every row it spans.
+    return m_TopColor.isValid() ? -1 : std::max(m_Radius, m_BorderWidth);
+}
+
 QBrush RoundedRect::Fill() const {
     if (!m_TopColor.isValid())
         return m_Color;

@@ -27,6 +27,7 @@ signals:
     void borderChanged();
 
 private:
+    qreal EdgeDepth() const override;
     QBrush Fill() const;
     QPainterPath Outline(qreal inset) const;
 
