@@ -8,6 +8,8 @@
 #include "game/core/table/driver/table_driver.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
+#include "game/core/views/card.h"
+#include "game/core/views/place_controller.h"
 #include "game/core/views/table_view.h"
 #include "game/features/hud/solitaire_ui_controller.h"
 #include "playthrough/support/playthrough.h"
@@ -206,6 +208,79 @@ TEST_F(MainScreenPlay, SwitchesTakeEffectAtOnceAndAtLaunch) {
     expectSwitched(true);
     Switch({"leftHanded", "showScore", "showTurns", "music"});
     expectSwitched(false);
+}
+
+/// Where the piles and the bar's buttons lie across the screen: the piles' left edges on the table, the buttons'
+/// middles in the window.
+struct Across {
+    std::map<hint::CardsContainer, double> Piles;
+    std::map<std::string, double> Buttons;
+};
+
+TEST_F(MainScreenPlay, TheLeftHandsTableIsTheRightHandsInAMirrorAndPlaysOnThroughASwitch) {
+    using enum CardType;
+    using enum hint::CardsContainer;
+    const std::vector<std::string> buttons{"settings", "play", "shuffle", "hint", "undo"};
+    auto& table = Get<TableView>();
+    const auto across = [&] {
+        Across now;
+        for (const auto* pile : table.Piles())
+            now.Piles[pile->Container()] = pile->x();
+        for (const auto& button : buttons) {
+            const QQuickItem& item = *Find("hud/" + button);
+            now.Buttons[button] = item.mapToScene({item.width() / 2, 0}).x();
+        }
+        return now;
+    };
+    const auto expectCardsOnTheirPiles = [&] {
+        Step(0.4s);
+        for (const auto* pile : table.Piles())
+            for (const Card* card : pile->Cards())
+                EXPECT_LT(QLineF(card->Position(), pile->GetCardTargetPosition(*card)).length(), 0.01) << card->Name();
+    };
+    const double tableWidth = table.Root().width(), cardWidth = table.Layout().CardSize.width();
+    const QQuickItem& hud = *Find("hud");
+    const double hudMiddle = hud.mapToScene({hud.width() / 2, 0}).x();
+
+    Table().TapStock();
+    const Across right = across();
+    for (const auto& [from, to] : {std::pair{Place0, Place6}, {Home0, Home3}, {Home3, Waste}, {Waste, Stock}})
+        EXPECT_LT(right.Piles.at(from), right.Piles.at(to)) << ToString(from);
+
+    Switch({"leftHanded"});
+    const Across left = across();
+    for (const auto& [pile, x] : right.Piles)
+        EXPECT_NEAR(left.Piles.at(pile), tableWidth - x - cardWidth, 0.01) << ToString(pile);
+    for (const auto& [button, x] : right.Buttons)
+        EXPECT_NEAR(left.Buttons.at(button), 2 * hudMiddle - x, 0.01) << button;
+    expectCardsOnTheirPiles();
+    Screenshot("left-handed-table");
+
+    // The drop finds the foundation where it now lies, and the stock turns where the thumb is.
+    Table().DragCard(HA, Home0);
+    EXPECT_EQ(table.GetPile(Home0).Cards().size(), 1);
+    Table().TapStock();
+    EXPECT_EQ(TextOf("hud/moves"), "3");
+    expectCardsOnTheirPiles();
+
+    // A new deal flies from the stock straight to the mirrored places, and stays mirrored.
+    Open("hud/play", "gameMenu");
+    Tap("gameMenu/newGame");
+    const double stock = left.Piles.at(Stock);
+    for (StepUntil([&] { return Get<SolitaireLogic>().IsDealing(); }); Get<SolitaireLogic>().IsDealing(); Step(16ms))
+        for (const auto* pile : table.GetPlaceControllers())
+            for (const Card* card : pile->Cards())
+                ASSERT_TRUE(card->Position().x() >= stock - 0.01 && card->Position().x() <= pile->x() + 0.01)
+                    << card->Name();
+    Table().WaitForCards();
+    EXPECT_EQ(across().Piles, left.Piles);
+    expectCardsOnTheirPiles();
+    Screenshot("left-handed-deal");
+
+    Switch({"leftHanded"});
+    EXPECT_EQ(across().Piles, right.Piles);
+    EXPECT_EQ(across().Buttons, right.Buttons);
+    expectCardsOnTheirPiles();
 }
 
 TEST_F(MainScreenPlay, StatisticsAreShownAndClearedForBothModes) {

@@ -52,18 +52,22 @@ TableLayout::TableLayout(const Device& device) : Unit(AspectController(device).U
 
 QPointF TableLayout::Origin(hint::CardsContainer pile, bool isLeftHanded, DrawMode drawMode) const {
     using enum hint::CardsContainer;
+    // The left hand's table is the right hand's in a mirror: every row reads the other way.
+    const auto column = [isLeftHanded](int rightHanded) {
+        return isLeftHanded ? Columns - 1 - rightHanded : rightHanded;
+    };
+    const double hand = isLeftHanded ? -1 : 1;
     if (IsPlaceContainer(pile))
-        return {ColumnX(IndexOf(pile, Place0)), ColumnsTop};
+        return {ColumnX(column(IndexOf(pile, Place0))), ColumnsTop};
     if (pile == Stock)
-        return {ColumnX(isLeftHanded ? 0 : 6), Area.top()};
+        return {ColumnX(column(6)), Area.top()};
     if (pile == Waste) {
-        // The fan opens to the left, so beside a stock on that side it needs room.
-        const double fan = drawMode == DrawMode::DrawThree ? -2 * SideOffset : 0;
-        return {isLeftHanded ? ColumnX(1) + fan : ColumnX(5), Area.top()};
+        // The fan opens to the left in either hand, so beside a stock on that side it needs room.
+        const double fan = isLeftHanded && drawMode == DrawMode::DrawThree ? -2 * SideOffset : 0;
+        return {ColumnX(column(5)) + fan, Area.top()};
     }
     const int home = IndexOf(pile, Home0);
-    return {isLeftHanded ? ColumnX(3 + home) - (3 - home) * m_HomeSpacing : ColumnX(home) + home * m_HomeSpacing,
-            Area.top()};
+    return {ColumnX(column(home)) + hand * home * m_HomeSpacing, Area.top()};
 }
 
 } // namespace tavrin::cindra
