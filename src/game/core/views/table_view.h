@@ -50,7 +50,7 @@ public:
     /// The position that the piles hold.
     hint::GameState GetGameState() const;
 
-    /// The stock lies on the side of the player's thumb.
+    /// The left hand's table is the right hand's in a mirror, with the stock on the side of the thumb.
     void SetLeftHanded(bool isLeftHanded);
     bool IsLeftHanded() const { return m_IsLeftHanded; }
     void SetDrawMode(DrawMode mode);
