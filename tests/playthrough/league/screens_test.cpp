@@ -82,6 +82,35 @@ TEST_F(LeagueScreens, TheTableShowsNamesAsTheyAreAndHoldsTheTimerThroughTheRules
     EXPECT_TRUE(IsTimerRunning());
 }
 
+TEST_F(LeagueScreens, TheTableAndItsRulesLetGoOnlyOfTheirOwnPause) {
+    auto state = SeasonAt(5);
+    state.mutable_previous_season_result()->mutable_league()->set_code("intern");
+    Receive(state);
+    Screens->ShowWeekendResult();
+    WaitFor("seasonResult");
+
+    // The table over the season's result, its rules, and back to a table whose season has gone meanwhile.
+    Screens->ShowLeaderboardPopUp();
+    Press("leagueTable/first");
+    auto withoutSeason = state;
+    withoutSeason.clear_current_season();
+    Receive(withoutSeason);
+    Press("leagueRules/close");
+    EXPECT_FALSE(IsShown("leagueTable"));
+    EXPECT_FALSE(IsTimerRunning());
+    EXPECT_TRUE(Screens->IsAnyPopUpOpen());
+
+    Receive(state);
+    Screens->ShowLeaderboardPopUp();
+    Press("leagueTable/close");
+    EXPECT_FALSE(IsTimerRunning());
+    EXPECT_TRUE(Screens->IsAnyPopUpOpen());
+
+    Press("seasonResult/first");
+    EXPECT_TRUE(IsTimerRunning());
+    EXPECT_FALSE(Screens->IsAnyPopUpOpen());
+}
+
 TEST_F(LeagueScreens, TheButtonSurvivesEveryWayOfFailing) {
     IsOnline = false;
     Press("hud/league");

@@ -45,7 +45,7 @@ Task<> LeaderboardUIController::ShowLeaderboard() {
     const auto enableButton = qScopeGuard([&button = m_Ui.LeagueBtn] { button.SetInteractable(true); });
 
     if (!m_Access.IsNetworkReachable()) {
-        PauseTime();
+        PauseTime(TimerHold::NoInternet);
         ShowNoInternet();
         co_return;
     }
@@ -70,7 +70,7 @@ Task<> LeaderboardUIController::ShowLeaderboard() {
 
 void LeaderboardUIController::ShowNoInternet() {
     auto& popup = PopupContainer::Open(*this, "Cindra.League/NoInternetPopup");
-    popup.AddFirstButtonClickHandler(ResumeAndClose(popup));
+    popup.AddFirstButtonClickHandler(ResumeAndClose(popup, TimerHold::NoInternet));
     m_Tracking.TrackOpenLeaderboard("no_network");
 }
 
@@ -78,10 +78,10 @@ void LeaderboardUIController::ShowQualificationPopUp() {
     const LeagueState state = m_League.GetCurrentState();
     if (!state)
         return;
-    PauseTime();
+    PauseTime(TimerHold::Qualification);
     auto& popup = PopupContainer::Open(*this, "Cindra.League/QualificationPopup");
     const int gamesLeft = state->qualification().target() - state->qualification().current();
-    const Action close = ResumeAndClose(popup);
+    const Action close = ResumeAndClose(popup, TimerHold::Qualification);
     popup.SetText(fmt::format(LeaderboardConstants::Text::Qualification, gamesLeft))
         .AddFirstButtonClickHandler(close)
         .AddSecondButtonClickHandler(close);
@@ -125,18 +125,18 @@ void LeaderboardUIController::ShowLeaderboardPopUp() {
     const LeagueState state = m_League.GetCurrentState();
     if (!state || !state->has_current_season()) {
         // The state can be lost while the rules are open, and they have left the timer paused.
-        if (m_IsAnyPopUpOpen)
-            UnPauseTime();
+        UnPauseTime(TimerHold::Table);
         return;
     }
 
-    PauseTime();
+    PauseTime(TimerHold::Table);
     auto& popup = PopupContainer::Open<LeaderboardPopUp>(*this);
     DisplayLeaderboardParticipants(*popup.Window, *state);
-    popup.AddSecondButtonClickHandler(ResumeAndClose(popup)).AddFirstButtonClickHandler([this, &popup] {
-        popup.Close();
-        ShowHowItWorks();
-    });
+    popup.AddSecondButtonClickHandler(ResumeAndClose(popup, TimerHold::Table))
+        .AddFirstButtonClickHandler([this, &popup] {
+            popup.Close();
+            ShowHowItWorks();
+        });
     m_Tracking.TrackOpenLeaderboard("main");
 }
 
@@ -196,19 +196,20 @@ void LeaderboardUIController::DisplayLeaderboardParticipants(LeaderboardWindow& 
     window.ShowParticipants(season, m_CountryFlags);
 }
 
-void LeaderboardUIController::PauseTime() {
-    m_IsAnyPopUpOpen = true;
+void LeaderboardUIController::PauseTime(TimerHold hold) {
+    m_TimerHolds.insert(hold);
     m_GameTime.PauseTime();
 }
 
-void LeaderboardUIController::UnPauseTime() {
-    m_GameTime.UnPause();
-    m_IsAnyPopUpOpen = false;
+void LeaderboardUIController::UnPauseTime(TimerHold hold) {
+    // A popup that did not pause the timer, or whose pause another still shares, leaves it as it is.
+    if (m_TimerHolds.erase(hold) != 0 && m_TimerHolds.empty())
+        m_GameTime.UnPause();
 }
 
-Action LeaderboardUIController::ResumeAndClose(PopupWithMessage& popup) {
-    Action action = [this, &popup] {
-        UnPauseTime();
+Action LeaderboardUIController::ResumeAndClose(PopupWithMessage& popup, TimerHold hold) {
+    Action action = [this, &popup, hold] {
+        UnPauseTime(hold);
         popup.Close();
     };
     popup.SetDismissHandler(action);

@@ -7,6 +7,8 @@
 #include "game/features/league/service/league_messages.h"
 #include "game/features/widgets/popup_container.h"
 
+#include <set>
+
 namespace tavrin::pelk {
 class IHttpClient;
 }
@@ -58,18 +60,22 @@ public:
     void DisplayLeaderboardParticipants(LeaderboardWindow& window, const proto::game::LeaderboardState& state) const;
 
     /// True while a popup holds the round's timer.
-    bool IsAnyPopUpOpen() const override { return m_IsAnyPopUpOpen; }
+    bool IsAnyPopUpOpen() const override { return !m_TimerHolds.empty(); }
 
 private:
+    /// The popups that hold the round's timer. The league table and its rules hold it as one.
+    enum class TimerHold { NoInternet, Qualification, Table, SeasonResult };
+
     void ShowNameEntry(Action onPopUpClose);
     PopupWithMessage& ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result);
     PopupWithMessage& ShowLeagueChange(const proto::game::LeaderboardState& state);
     void ShowKeepGoing(const proto::game::LeaderboardState& state);
 
-    void PauseTime();
-    void UnPauseTime();
-    /// An action that lets the timer run and closes the popup. The popup's close control gets it too.
-    Action ResumeAndClose(PopupWithMessage& popup);
+    void PauseTime(TimerHold hold);
+    /// Lets go of `hold`, if it is held. The timer runs again once no other popup holds it.
+    void UnPauseTime(TimerHold hold);
+    /// An action that lets go of `hold` and closes the popup. The popup's close control gets it too.
+    Action ResumeAndClose(PopupWithMessage& popup, TimerHold hold);
 
     LeagueAccess m_Access;
     LeaderboardController& m_League;
@@ -79,7 +85,7 @@ private:
     SpriteContainer m_LeagueFlags = SpriteContainer::Load("Leaderboard/LeagueIcons");
     SpriteContainer m_CountryFlags = SpriteContainer::Load("Leaderboard/CountryFlags");
     bool m_IsAccountRemoved = false;
-    bool m_IsAnyPopUpOpen = false;
+    std::set<TimerHold> m_TimerHolds;
 };
 
 } // namespace tavrin::cindra

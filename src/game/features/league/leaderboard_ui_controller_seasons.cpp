@@ -37,12 +37,12 @@ void LeaderboardUIController::ShowWeekendResult() {
     const bool isSameLeague = state->current_season().league().code() == result.league().code();
     Preferences::Instance().SetInt(Prefs::WeekResultShowed, isSameLeague ? 0 : -1);
 
-    PauseTime();
+    PauseTime(TimerHold::SeasonResult);
     PopupWithMessage& popup = isSameLeague ? ShowSameLeagueResult(result) : ShowLeagueChange(*state);
     const Action acknowledge = [this, &popup] {
         SeasonComplete();
         popup.Close();
-        UnPauseTime();
+        UnPauseTime(TimerHold::SeasonResult);
     };
     popup.AddFirstButtonClickHandler(acknowledge).SetDismissHandler(acknowledge);
     // The two labels look swapped, but the reports are built on them as they are.
