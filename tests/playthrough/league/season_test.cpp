@@ -167,6 +167,27 @@ TEST_F(LeagueSeason, AWinIsShownMultipliedAndSentRaw) {
     EXPECT_EQ(League().GetMyScore(), 1500);
 }
 
+TEST_F(LeagueSeason, AtStartTheThemesWaitUntilTheSeasonsResultIsClosed) {
+    Join();
+    Report(1, 100);
+    Clock::Instance().SetDate(Clock::Instance().UtcNow().addDays(7));
+    Close();
+    std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << "\nTotalDeckWin,5\n";
+    LaunchToGame();
+    StepUntil([&] { return IsShown("seasonResult") || IsShown("leagueChange"); });
+    const std::string result = IsShown("seasonResult") ? "seasonResult" : "leagueChange";
+    WaitUntilGone("streakBar");
+    Step(3s);
+    EXPECT_FALSE(IsShown("customizationTutorial"));
+    EXPECT_FALSE(IsShown("themesPage"));
+
+    Press(result + "/first");
+    WaitFor("customizationTutorial");
+    EXPECT_TRUE(IsShown("themesPage"));
+    EXPECT_FALSE(IsShown(result));
+    Screenshot("themes-after-season");
+}
+
 TEST_F(LeagueSeason, TheResultScreenShowsItsWholeHeaderAboveTheLeagueTheDayAndTheCreative) {
     Join();
     Win(1000);

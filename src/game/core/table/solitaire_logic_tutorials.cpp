@@ -1,3 +1,4 @@
+#include "engine/wait.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
 #include "game/core/table/table_records.h"
@@ -28,6 +29,9 @@ Task<> SolitaireLogic::ShowShuffleTutorial() {
 
 Task<> SolitaireLogic::ShowCustomizationTutorial() {
     co_await Delay(1s);
+    // A season's result may have come up as the game began: the themes wait until it has gone.
+    const auto noLeaguePopup = [this] { return !m_Ports->LeaguePopups.IsAnyPopUpOpen(); };
+    co_await WaitUntil(noLeaguePopup);
     GameUserData& game = m_Records.Game;
     if (game.CustomizationSwown || game.TotalDeckWin != WinsBeforeCustomizationTutorial)
         co_return;

@@ -6,6 +6,7 @@
 #include "game/core/ports/i_daily_challenges.h"
 #include "game/core/ports/i_help_desk.h"
 #include "game/core/ports/i_league.h"
+#include "game/core/ports/i_league_popups.h"
 #include "game/core/ports/i_main_screen.h"
 #include "game/core/ports/i_menu_listener.h"
 #include "game/core/ports/i_menus.h"
@@ -38,6 +39,7 @@ struct TablePorts {
     IRateUs& RateUs;
     IDailyChallenges& Daily;
     ILeague& League;
+    const ILeaguePopups& LeaguePopups;
     IPushNotificationRequester& Push;
     IHelpDesk& HelpDesk;
     IStartupTiming& StartupTiming;

@@ -193,9 +193,16 @@ TEST_F(Assists, EveryThirdUndoBringsTheAdThatAsksForThree) {
     }
 }
 
-TEST_F(Assists, TheThemesAreIntroducedOnceAfterFiveWins) {
+TEST_F(Assists, TheThemesAreIntroducedOnceAfterFiveWinsAndNotOverALeaguePopup) {
     Rig->Game.TotalDeckWin = 5;
+    Rig->Around.IsLeaguePopupOpen = true;
     Start();
+    Step(5s);
+    EXPECT_THAT(Rig->Around.Notes, IsEmpty());
+    EXPECT_FALSE(Rig->Game.CustomizationSwown);
+
+    Rig->Around.IsLeaguePopupOpen = false;
+    Step(0.1s);
     Rig->Around.Answer(false);
     Rig->Logic.NewGameStart();
     Rig->Player.WaitForCards();

@@ -48,6 +48,7 @@ struct Surroundings : IAdsPolicy,
                       IRateUs,
                       IDailyChallenges,
                       ILeague,
+                      ILeaguePopups,
                       IHelpDesk,
                       IStartupTiming,
                       ICurrentThemes,
@@ -116,6 +117,7 @@ struct Surroundings : IAdsPolicy,
 
     float SeasonMultiplier() const override { return Multiplier; }
     void FinishGameAsync(int score) override { LeagueScores.push_back(score); }
+    bool IsAnyPopUpOpen() const override { return IsLeaguePopupOpen; }
     void InitSupport() override {}
     void RecordFirstSceneLoadEnded() override {}
 
@@ -139,7 +141,7 @@ struct Surroundings : IAdsPolicy,
     AdsPoint UndoAd;
     std::optional<std::string> AdReward; ///< Without one, no rewarded ad is ready.
     float Multiplier = 0;
-    bool IsChallengeActive = false, IsChallengeWon = false, IsCalendarFromWin = false;
+    bool IsChallengeActive = false, IsChallengeWon = false, IsCalendarFromWin = false, IsLeaguePopupOpen = false;
     ThemeItemConfig Background = LoadThemeItem("background_0");
     ThemeItemConfig CardBack = LoadThemeItem("cardback_0");
     ThemeItemConfig CardFace = LoadThemeItem("cardface_0");
@@ -162,7 +164,7 @@ struct TableRig : TrackingCapture {
     ICustomizationListener Customization;
     pelk::MarketingAdapterStub MarketingAdapter;
     pelk::MarketingManager Marketing{MarketingAdapter};
-    TablePorts Ports{Around, Manager, Marketing, Menu,   Around, Around, Around, Around, Around,
+    TablePorts Ports{Around, Manager, Marketing, Menu,   Around, Around, Around, Around, Around, Around,
                      Around, Around,  Around,    Around, Around, Around, Around, Around, Around};
 
     DeckDataManager Decks{Desk, Game, RemoteConfig};
