@@ -54,6 +54,7 @@ void BindAdvertising(Container& app, Container& root) {
     auto& manager = app.Own(app.Create<CrossPromoAdvertisingManagerDecorator>(app.Resolve<pelk::AdvertisingManager>()));
     root.BindInstance<pelk::IAdvertisingManager>(manager);
     app.BindInstance<ICrossPromoPlacementsManager>(manager);
+    app.BindInstance<CrossPromoAdvertisingManagerDecorator>(manager);
 }
 
 void InstallAdPolicy(Scene& scene) {
@@ -63,6 +64,10 @@ void InstallAdPolicy(Scene& scene) {
 
     auto& ads = scene.AddLasting<AdvertisingController>(app);
     app.BindInstance<IAdsPolicy>(ads);
+    auto& banners = app.Resolve<CrossPromoAdvertisingManagerDecorator>();
+    banners.SetAdsEnabled(ads.IsAdsEnabled());
+    QObject::connect(&ads, &AdvertisingController::OnAdsEnabled, &banners,
+                     &CrossPromoAdvertisingManagerDecorator::SetAdsEnabled);
     ads.LoadNewAdsPoints(app.Resolve<AdsData>().NoAds);
 }
 

@@ -167,8 +167,9 @@ void Join(Player& player) {
 }
 
 void Leave(Player& player) {
-    // Putting off the first invitation also arrives as leaving; that player has no name yet and stays invited.
-    if (player.League != Membership::Member)
+    // Putting off the first invitation also arrives as leaving, and leaves too: the invitation stays on the league
+    // button. Before qualifying there is nothing to leave.
+    if (player.League == Membership::None && player.QualifyingWins < WinsToQualify)
         return;
     player.League = Membership::Left;
     player.Season = {.Week = player.Season.Week, .League = player.Season.League};

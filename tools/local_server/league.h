@@ -15,7 +15,7 @@ void CatchUp(Player& player, UnixTime now);
 /// A request that was counted before, told by its correlation id, changes nothing.
 void CountWin(Player& player, std::int64_t rawScore, const std::string& correlationId);
 
-/// Does nothing for a player who has not qualified.
+/// Both do nothing for a player who has not qualified.
 void Join(Player& player);
 void Leave(Player& player);
 

@@ -18,7 +18,7 @@ AdsPointsWrapper AdsPointsWrapper::Parse(std::string_view text) {
                                      .WaitAdsLoad = point.value("WaitAdsLoad", false),
                                      .Compare = point.value("Compare", Texts()),
                                      .Reward = point.value("Reward", Texts()),
-                                     .TimeOut = ReadInt(point, "TimeOut")});
+                                     .TimeOut = ReadInt(point, "TimeOut", 0)});
     return wrapper;
 }
 

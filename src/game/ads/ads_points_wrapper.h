@@ -12,7 +12,7 @@ struct AdsPointsWrapper {
     std::vector<AdsPoint> AdsPoints;
 
     /// A missing key leaves its field at zero. Raises when the text is not JSON of this shape, or holds a number that
-    /// is not a whole one within an int's range.
+    /// is not a whole one within an int's range, or a negative cool-down.
     static AdsPointsWrapper Parse(std::string_view text);
     std::string ToJson() const;
 };

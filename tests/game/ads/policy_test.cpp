@@ -177,7 +177,7 @@ TEST_F(Ads, ABadTableOrCacheIsLoggedAndTheCurrentTableStays) {
     EXPECT_THAT(Log.Messages(), testing::Contains(testing::HasSubstr("the ads points")).Times(4));
 }
 
-TEST_F(Ads, ANumberThatNoIntHoldsExactlyLeavesTheTableAndItsCache) {
+TEST_F(Ads, ANumberThatNoIntHoldsExactlyOrANegativeCoolDownLeavesTheTableAndItsCache) {
     const auto cache = Paths().Data / "AdsPoints.json";
     const auto table = [](std::string_view entry) {
         return fmt::format(R"({{"ConfigId": "c8", "AdsPoints": [{{"Reason": 3, "Active": false}}, {{{}}}]}})", entry);
@@ -199,7 +199,8 @@ TEST_F(Ads, ANumberThatNoIntHoldsExactlyLeavesTheTableAndItsCache) {
     for (const char* entry :
          {R"("Reason": 8, "TimeOut": 1e12)", R"("Reason": 8, "TimeOut": -2147483649)", R"("Reason": 8, "TimeOut": 2.5)",
           R"("Reason": 8, "TimeOut": true)", R"("Reason": 4294967304, "TimeOut": 1)", R"("Reason": 8.5)",
-          R"("Reason": 8, "Type": 1e12)", R"("Reason": 8, "Type": 18446744073709551615)"}) {
+          R"("Reason": 8, "Type": 1e12)", R"("Reason": 8, "Type": 18446744073709551615)",
+          R"("Reason": 8, "TimeOut": -5)"}) {
         Tracking.RemoteConfig.AdsPoints = table(entry);
         Log.Clear();
         Policy.LoadAdsPoints();

@@ -152,6 +152,34 @@ TEST_F(WithAds, ACreativeTakesTheBannersPlaceWhileOffline) {
     Close();
 }
 
+TEST_F(WithAds, AdsSwitchedOffInTheConsoleBringNeitherBannerBackOfflineOrOnline) {
+    const auto switchAds = [this] {
+        PressKey(Qt::Key_F12);
+        WaitFor("debugConsole");
+        ScrollTo("SwitchAds");
+        Tap("SwitchAds");
+        Tap("debugConsole/close");
+        WaitUntilGone("debugConsole");
+    };
+    Options.Environment = "Dev";
+    Open();
+    WaitFor("houseBanner");
+    switchAds();
+    for (const bool online : {false, true}) {
+        SetOnline(online);
+        Step(1s);
+        EXPECT_FALSE(IsShown("houseBanner") || IsShown("crossPromoBanner")) << online;
+        EXPECT_EQ(Display::Instance().BannerHeight(), 0) << online;
+    }
+    Screenshot("ads-switched-off-online");
+
+    switchAds();
+    WaitFor("houseBanner");
+    SetOnline(false);
+    WaitFor("crossPromoBanner");
+    EXPECT_FALSE(IsShown("houseBanner"));
+}
+
 TEST_F(WithAds, ASilentNetworkDoesNotHoldUpTheStart) {
     Launch();
     auto& network = Get<sdk::IAdMediation>();

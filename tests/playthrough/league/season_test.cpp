@@ -12,6 +12,8 @@
 namespace tavrin::cindra {
 namespace {
 
+using proto::game::LeaderboardState;
+
 class LeagueSeason : public test::Playthrough {
 public:
     LeagueSeason() {
@@ -152,6 +154,34 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     WaitUntilGone("streakBar");
     Press("leagueChange/first");
     EXPECT_FALSE(League().GetCurrentState()->has_previous_season_result());
+}
+
+TEST_F(LeagueSeason, APlayerWhoPutsOffJoiningIsNotAskedAgainAfterEachWinAndCanJoinFromTheButton) {
+    Report(3, 100);
+    Win(500);
+    WaitFor("leagueJoin");
+    Press("leagueJoin/second");
+    Settle();
+    EXPECT_EQ(League().GetCurrentState()->status(), LeaderboardState::LEFT);
+    Press("nextGame");
+
+    for (int win = 0; win < 2; ++win) {
+        Win(500);
+        Step(4s);
+        EXPECT_FALSE(IsShown("leagueJoin")) << win;
+        EXPECT_FALSE(IsShown("qualification")) << win;
+        Screenshot("result-after-later");
+        Press("nextGame");
+    }
+
+    WaitForTable();
+    Press("hud/league");
+    Press("leagueRejoin/first");
+    Settle();
+    EXPECT_EQ(League().GetCurrentState()->status(), LeaderboardState::PARTICIPATION);
+    Press("hud/league");
+    WaitFor("leagueTable");
+    Screenshot("table-after-later");
 }
 
 TEST_F(LeagueSeason, AWinIsShownMultipliedAndSentRaw) {

@@ -122,6 +122,27 @@ TEST_F(Serving, APlayerQualifiesScoresAndMovesUpWhenTheWeekEnds) {
     EXPECT_FALSE(League().has_previous_season_result());
 }
 
+TEST_F(Serving, PuttingOffTheInvitationLeavesUntilThePlayerJoins) {
+    Identify();
+    Win(1000, "a");
+    Post("game/api/v1/leaderboard/leave");
+    EXPECT_EQ(League().status(), LeaderboardState::QUALIFICATION) << "nothing to leave yet";
+    for (const char* id : {"b", "c", "d"})
+        Win(1000, id);
+    ASSERT_EQ(League().status(), LeaderboardState::QUALIFIED);
+
+    EXPECT_EQ(Post("game/api/v1/leaderboard/leave").Status, 200);
+    EXPECT_EQ(League().status(), LeaderboardState::LEFT);
+    for (const char* id : {"e", "f"})
+        Win(1000, id);
+    EXPECT_EQ(League().status(), LeaderboardState::LEFT);
+    Restart();
+    EXPECT_EQ(League().status(), LeaderboardState::LEFT);
+    EXPECT_EQ(League("join").status(), LeaderboardState::PARTICIPATION);
+    Win(1000, "g");
+    EXPECT_EQ(League().current_season().games_finished(), 1);
+}
+
 TEST_F(Serving, FilesComeFromTheirFoldersAndNowhereElse) {
     const auto get = [this](const char* path) { return Await(SendWebRequest(WebRequest::Get(Server->Url() + path))); };
     EXPECT_EQ(get("game/decks.bin").Body, ReadFile(AssetPath("deals/decks.bin")));

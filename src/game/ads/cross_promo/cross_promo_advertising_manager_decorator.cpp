@@ -185,7 +185,7 @@ void Decorator::SwitchBanner(const std::string& id, bool isInternetAvailable) {
     m_Logger.Information("Native instance is null = {0} / Cross promo instance is null = {1}",
                          TrueOrFalse(!active.HasAdvertising), TrueOrFalse(!active.HasCrossPromo));
 
-    const bool mayShow = m_AdsData.CanShowBanner && !m_AdsData.NoAds;
+    const bool mayShow = m_AdsEnabled && m_AdsData.CanShowBanner && !m_AdsData.NoAds;
     if (active.HasAdvertising)
         mayShow&& isInternetAvailable ? m_Network.ShowBanner(id) : m_Network.HideBanner(id);
     if (active.HasCrossPromo)

@@ -52,6 +52,9 @@ public:
     void RegisterPlacement(CrossPromoPlacement& placement) override;
     void UnregisterPlacement(CrossPromoPlacement& placement) override;
 
+    /// The ad policy's switch. While it is off, a change of reachability shows neither banner.
+    void SetAdsEnabled(bool enabled) { m_AdsEnabled = enabled; }
+
 private:
     /// What is loaded for one placement id. A creative stays on record after its component has gone.
     struct ActivePlacement {
@@ -79,6 +82,7 @@ private:
     const AdsData& m_AdsData;
     std::map<std::string, ActivePlacement> m_ActivePlacements;
     bool m_Inited = false;
+    bool m_AdsEnabled = true;
 };
 
 } // namespace tavrin::cindra

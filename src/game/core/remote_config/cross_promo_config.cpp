@@ -19,7 +19,7 @@ CrossPromoPointVariation ReadVariation(const nlohmann::json& json) {
             .name = json.value("name", ""),
             .description = json.value("description", ""),
             .link = json.value("link", ""),
-            .weight = ReadInt(json, "weight"),
+            .weight = ReadInt(json, "weight", 0),
             .platform = json.value("platform", "")};
 }
 

@@ -33,7 +33,7 @@ struct CrossPromoConfig {
     std::vector<CrossPromoPoint> advertising_points;
 
     /// A missing key leaves its field empty. Raises when the text is not JSON of this shape, or holds a number that is
-    /// not a whole one within an int's range.
+    /// not a whole one within an int's range, or a negative weight.
     static CrossPromoConfig Parse(std::string_view text);
 
     std::optional<CrossPromoPointVariation> GetCrossPromoForPoint(std::string_view id,

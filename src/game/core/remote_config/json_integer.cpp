@@ -31,11 +31,11 @@ std::optional<int> ToInt(const nlohmann::json& value) {
 
 } // namespace
 
-int ReadInt(const nlohmann::json& object, std::string_view key) {
+int ReadInt(const nlohmann::json& object, std::string_view key, int min) {
     const auto found = object.find(key);
     if (found == object.end())
         return 0;
-    if (const auto number = ToInt(*found))
+    if (const auto number = ToInt(*found); number && *number >= min)
         return *number;
     throw std::out_of_range(fmt::format("\"{}\" is {}, not a whole number within range", key, found->dump()));
 }

@@ -6,11 +6,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace tavrin::cindra {
 namespace {
 
+/// The time comes from the records, which a damaged or edited file may fill with any float: it shows what an int
+/// holds, and never less than nothing.
 QString TimeText(float time) {
-    const int seconds = static_cast<int>(time);
+    const double whole = std::isnan(time) ? 0 : std::clamp<double>(time, 0, std::numeric_limits<int>::max());
+    const int seconds = static_cast<int>(whole);
     return ToQString(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 

@@ -82,7 +82,7 @@ TEST_F(RemoteConfig, AValueThatDoesNotParseGivesItsDefaultOfWhateverKind) {
     EXPECT_THROW(GetRemoteConfigIntValue(reading("x"), "user_split", defaults), std::invalid_argument);
 }
 
-TEST_F(RemoteConfig, APromotionWithANumberThatNoIntHoldsExactlyIsRefused) {
+TEST_F(RemoteConfig, APromotionWithANumberThatNoIntHoldsExactlyOrANegativeWeightIsRefused) {
     Fetch({{"cross_promo", Promotion}});
     const auto withVariation = [](std::string_view weight) {
         return fmt::format(R"({{"config_id":8,"advertising_points":[{{"id":"result","ads_variations":[
@@ -94,6 +94,7 @@ TEST_F(RemoteConfig, APromotionWithANumberThatNoIntHoldsExactlyIsRefused) {
         {R"({"config_id":1e12})", "config_id"}, {R"({"config_id":4294967304})", "config_id"},
         {withVariation("1e12"), "weight"},      {withVariation("-2147483649"), "weight"},
         {withVariation("0.5"), "weight"},       {withVariation("true"), "weight"},
+        {withVariation("-1"), "weight"},
     };
     for (const auto& [text, field] : refused) {
         try {

@@ -50,6 +50,13 @@ TEST_F(OfflineLeague, TheBestMultipliedGameSetsThePlaceAmongThirty) {
     EXPECT_EQ(Win(37).current_season().multiplier(), 3);
 }
 
+TEST_F(OfflineLeague, AStoredMultiplierBeyondAnyScoreKeepsTheHighestScoreThatFits) {
+    Service().JoinAsync();
+    Preferences::Instance().SetFloat("Multiplier", 1e30f);
+    Win(1, 1000);
+    EXPECT_EQ(Preferences::Instance().GetInt("Score"), std::numeric_limits<int>::max());
+}
+
 TEST_F(OfflineLeague, ASeasonEndsAfterTwentyGamesAndItsResultGoesWhenAcknowledged) {
     EXPECT_FALSE(Win(19).has_previous_season_result());
     EXPECT_EQ(Win(1).previous_season_result().league().name(), "internLeague");

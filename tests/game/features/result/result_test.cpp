@@ -41,6 +41,26 @@ TEST_F(ResultScreen, ShowsTheDealBesideTheBests) {
     EXPECT_FALSE(IsShown("newBest"));
 }
 
+TEST_F(ResultScreen, ATimeBeyondAnIntOrBelowNothingShowsTheNearestThatFits) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> times[] = {{3e9f, "35791394:07"},
+                                                   {infinity, "35791394:07"},
+                                                   {std::nanf(""), "00:00"},
+                                                   {-5, "00:00"},
+                                                   {-infinity, "00:00"}};
+    const RoundResult usual = Result;
+    for (const auto& [time, text] : times) {
+        Result = usual;
+        Result.RoundTime = time;
+        Show();
+        EXPECT_EQ(TextOf("time/value"), text) << time;
+        Result = usual;
+        Result.BestTime = time;
+        Show();
+        EXPECT_EQ(TextOf("time/best"), std::string("Best ") + text) << time;
+    }
+}
+
 TEST_F(ResultScreen, AFigureThatEqualsTheBestOrHasNoneIsMarked) {
     Result.BestScore = 0;
     Result.BestTurns = Result.TurnCount;

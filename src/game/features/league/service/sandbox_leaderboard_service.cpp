@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace tavrin::cindra {
 namespace {
@@ -68,8 +69,10 @@ Task<Reply<LeaderboardFinishGameResponse>>
 SandboxLeaderboardService::FinishGameAsync(const LeaderboardFinishGameRequest& request) {
     m_GamePlayed.Store(m_GamePlayed.Value + 1);
     const float score = m_Multiplier * static_cast<float>(request.raw_score());
+    // The multiplier is a stored preference, so the product may be anything that a float holds.
+    using Limits = std::numeric_limits<int>;
     if (score >= static_cast<float>(m_Score.Value))
-        m_Score.Store(static_cast<int>(score));
+        m_Score.Store(static_cast<int>(std::clamp<double>(score, Limits::min(), Limits::max())));
 
     LeaderboardFinishGameResponse response;
     *response.mutable_state() = GenerateState();
