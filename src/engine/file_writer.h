@@ -4,6 +4,8 @@
 #include "engine/service.h"
 #include "engine/worker.h"
 
+#include <set>
+
 namespace tavrin {
 
 /// Writes files off the main thread, one at a time and in the order asked. Quitting waits for it.
@@ -15,6 +17,11 @@ public:
     /// Adds to the end of a file. One that would outgrow `sizeLimit` is first moved to "<name>.old".
     Task<> Append(std::filesystem::path file, std::string content, std::uintmax_t sizeLimit);
 
+    /// Appends what may be lost, such as a log, and leaves the last `keepFree` bytes of the disk to what may not: the
+    /// entry is dropped while less is free. A failure is logged once, as a Warning, until the file grows again.
+    void AppendIfRoom(std::filesystem::path file, std::string content, std::uintmax_t sizeLimit,
+                      std::uintmax_t keepFree);
+
     /// Blocks until everything asked for so far is on the disk.
     void Wait() { m_Worker.Wait(); }
 
@@ -25,6 +32,7 @@ private:
     Task<> Run(const std::filesystem::path& file, std::function<void()> write);
 
     std::vector<std::filesystem::path> m_Sealed;
+    std::set<std::filesystem::path> m_Failing; // appended to in vain since the last entry that fitted
     Worker m_Worker;
 };
 
