@@ -14,8 +14,9 @@ inline constexpr std::uintmax_t ShaderCacheRoom = 32 << 20;
 /// The folder where the driver keeps its shader cache: MESA_SHADER_CACHE_DIR, else XDG_CACHE_HOME, else ~/.cache.
 std::filesystem::path ShaderCacheFolder();
 
-/// Turns the driver's shader cache off for this run when its disk has less than `needed` bytes free, unless the user
-/// has chosen for it. Call it before any OpenGL context is made. Returns what to log when it does.
+/// Turns the driver's shader cache off for this run when its disk has less than `needed` bytes free, or no room for
+/// the blocks that its index leaves out, unless the user has chosen for it; else gives the index those blocks. Call it
+/// before any OpenGL context is made. Returns what to log when it turns the cache off.
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed = ShaderCacheRoom);
 
 } // namespace tavrin

@@ -7,6 +7,8 @@
 #include "sdk/journal/journal.h"
 #include "support/engine_test.h"
 
+#include <sys/stat.h>
+
 namespace tavrin {
 namespace {
 
@@ -126,6 +128,18 @@ TEST(ShaderCache, IsTurnedOffForARunOnlyWhenItsDiskHasTooLittleRoom) {
 
     EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
     EXPECT_EQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), nullptr);
+
+    // An index with holes gets its blocks, and holds what it held.
+    const auto index = fs::path(cache.path().toStdString()) / "not-made-yet/mesa_shader_cache/index";
+    fs::create_directories(index.parent_path());
+    ReplaceFile(index, "key");
+    fs::resize_file(index, 1 << 20);
+    EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat(index.c_str(), &status), 0);
+    EXPECT_GE(status.st_blocks * 512, status.st_size);
+    EXPECT_EQ(ReadFile(index)->substr(0, 4), std::string("key\0", 4));
+    EXPECT_EQ(fs::file_size(index), 1u << 20);
 
     const auto notice = KeepShaderCacheOffAFullDisk(UINTMAX_MAX);
     ASSERT_TRUE(notice);

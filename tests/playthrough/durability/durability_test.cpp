@@ -374,6 +374,35 @@ TEST_F(OwnDisks, WhatIsPlayedOnAFullDiskIsSavedAtTheNextMomentWithRoom) {
     EXPECT_THAT(Damaged(), testing::IsEmpty());
 }
 
+TEST_F(OwnDisks, AFirstStartOnAFullDiskReachesTheTableAndSavesOnceThereIsRoom) {
+    StopEngine(); // before the game has written anything
+    MoveToSmallDisks();
+    FillDisks();
+
+    // What marks the tutorial as seen cannot be written either.
+    LaunchToGame();
+    WaitFor("tutorialWelcome");
+    Tap("tutorialWelcome/first");
+    WaitUntilGone("tutorialWelcome");
+    Player().WaitForCards();
+    ExpectWholeTable();
+    Player().PlayHint();
+    EXPECT_GT(Console.Count(FullDiskError()), 0);
+    EXPECT_EQ(Console.Count("unhandled exception"), 0);
+    const auto started = [&] {
+        const auto text = tavrin::ReadFile(Paths().Data / "GameUserData.bik").value_or("");
+        return text.find("\nTotalStartedDesk,1\n") != std::string::npos;
+    };
+    EXPECT_FALSE(started());
+
+    EmptyDisks();
+    LoseFocus();
+    Settle();
+    EXPECT_TRUE(started());
+    Close();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+}
+
 // The check itself: a start on a full disk leaves a journal that it could not write a line to.
 TEST(StoredFileCheck, TellsAWholeJournalFromOneCutOff) {
     const QTemporaryDir folder;
