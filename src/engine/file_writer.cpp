@@ -60,10 +60,6 @@ Task<> FileWriter::Write(fs::path file, std::string content) {
     return Run(file, [file, content = std::move(content)] { ReplaceFile(file, content); });
 }
 
-Task<> FileWriter::Append(fs::path file, std::string content, std::uintmax_t sizeLimit) {
-    return Run(file, [file, content = std::move(content), sizeLimit] { AppendToFile(file, content, sizeLimit); });
-}
-
 void FileWriter::AppendIfRoom(fs::path file, std::string content, std::uintmax_t sizeLimit, std::uintmax_t keepFree) {
     auto append = Run(file, [file, content = std::move(content), sizeLimit, keepFree] {
         if (const auto free = FreeRoomAt(file).value_or(UINTMAX_MAX); free < keepFree + content.size())

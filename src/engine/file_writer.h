@@ -11,14 +11,13 @@ namespace tavrin {
 /// Writes files off the main thread, one at a time and in the order asked. Quitting waits for it.
 class FileWriter : public Service<FileWriter> {
 public:
-    /// Replaces the whole file atomically. The task fails with `FileError`, which is logged if nobody awaits it.
+    /// Replaces the whole file atomically. The task fails with `FileError`, leaving the old file; if nobody awaits it,
+    /// that is logged as a Warning.
     Task<> Write(std::filesystem::path file, std::string content);
 
-    /// Adds to the end of a file. One that would outgrow `sizeLimit` is first moved to "<name>.old".
-    Task<> Append(std::filesystem::path file, std::string content, std::uintmax_t sizeLimit);
-
-    /// Appends what may be lost, such as a log, and leaves the last `keepFree` bytes of the disk to what may not: the
-    /// entry is dropped while less is free. A failure is logged once, as a Warning, until the file grows again.
+    /// Adds what may be lost, such as a log, to the end of a file. A file that would outgrow `sizeLimit` is first moved
+    /// to "<name>.old". The last `keepFree` bytes of the disk are left to what may not be lost: the entry is dropped
+    /// while less is free. A failure is logged once, as a Warning, until the file grows again.
     void AppendIfRoom(std::filesystem::path file, std::string content, std::uintmax_t sizeLimit,
                       std::uintmax_t keepFree);
 
