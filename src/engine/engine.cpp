@@ -3,6 +3,7 @@
 #include "engine/app_info.h"
 #include "engine/frame_probe.h"
 #include "engine/quit_signals.h"
+#include "engine/shader_cache.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -17,6 +18,9 @@
 
 namespace tavrin {
 namespace {
+
+// Said once the game's log is there.
+std::optional<std::string> shaderCacheNotice;
 
 /// Gives what was sent on quitting, such as the last metrics, a moment to leave.
 void FinishPendingWork() {
@@ -37,6 +41,7 @@ void Engine::PrepareProcess() {
     // The window keeps its scene graph until the process ends, and with it every picture's texture: Qt may let go of
     // the decoded copy that it would otherwise keep beside the texture.
     qputenv("QSG_TRANSIENT_IMAGES", "1");
+    shaderCacheNotice = KeepShaderCacheOffAFullDisk();
 #if defined(__GLIBC__)
     // A picture or a texture goes back to the system when it is freed. Left to itself, the allocator raises this bound
     // to the size of each such block it returns, and the later ones stay in the heap as holes that hold their pages.
@@ -60,6 +65,8 @@ int Engine::Run() {
         m_Audio.SwitchOn();
     });
 
+    if (shaderCacheNotice)
+        qWarning("%s", shaderCacheNotice->c_str());
     m_Stage.Show();
     const int exitCode = QGuiApplication::exec();
     window.hide();

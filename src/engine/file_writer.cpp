@@ -39,6 +39,17 @@ void AppendToFile(const fs::path& file, const std::string& content, std::uintmax
     close(output);
 }
 
+// Lives as long as the writer: its worker owns it.
+Task<> WarnOnce(Worker& /*owner*/, std::set<fs::path>& failing, Task<> append, fs::path file) {
+    try {
+        co_await append;
+        failing.erase(file);
+    } catch (const FileError& error) {
+        if (failing.insert(file).second)
+            qWarning("%s; what is left out is lost, and writing goes on once there is room", error.what());
+    }
+}
+
 bool IsInside(const fs::path& file, const fs::path& folder) {
     return std::ranges::mismatch(folder, file).in1 == folder.end();
 }
@@ -49,8 +60,15 @@ Task<> FileWriter::Write(fs::path file, std::string content) {
     return Run(file, [file, content = std::move(content)] { ReplaceFile(file, content); });
 }
 
-Task<> FileWriter::Append(fs::path file, std::string content, std::uintmax_t sizeLimit) {
-    return Run(file, [file, content = std::move(content), sizeLimit] { AppendToFile(file, content, sizeLimit); });
+void FileWriter::AppendIfRoom(fs::path file, std::string content, std::uintmax_t sizeLimit, std::uintmax_t keepFree) {
+    auto append = Run(file, [file, content = std::move(content), sizeLimit, keepFree] {
+        if (const auto free = FreeRoomAt(file).value_or(UINTMAX_MAX); free < keepFree + content.size())
+            throw FileError(fmt::format("Cannot append to {}: only {} kB are left on its disk, which are kept for the "
+                                        "game's own files",
+                                        file.string(), free / 1024));
+        AppendToFile(file, content, sizeLimit);
+    });
+    WarnOnce(m_Worker, m_Failing, std::move(append), std::move(file));
 }
 
 void FileWriter::Seal(fs::path folder) {

@@ -31,6 +31,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return content.toStdString();
 }
 
+std::optional<std::uintmax_t> FreeRoomAt(const std::filesystem::path& path) {
+    std::error_code error;
+    for (auto folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (const auto space = std::filesystem::space(folder, error); !error)
+            return space.available;
+        if (folder == folder.root_path())
+            break;
+    }
+    return std::nullopt;
+}
+
 void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);

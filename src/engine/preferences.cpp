@@ -22,7 +22,8 @@ Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    if (m_Changed || m_Unsaved)
+        FileWriter::Instance().Write(m_File, Content());
 }
 
 std::string Preferences::GetString(const std::string& key, std::string fallback) const {
@@ -47,7 +48,7 @@ void Preferences::DeleteKey(const std::string& key) {
 
 void Preferences::DeleteAll() {
     m_Values.clear();
-    m_Changed = false;
+    m_Changed = m_Unsaved = false;
     FileWriter::Instance().Wait();
     std::error_code error;
     std::filesystem::remove(m_File, error);
@@ -56,8 +57,24 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (std::exchange(m_Changed, false))
-        FileWriter::Instance().Write(m_File, m_Values.dump(2, ' ', false, json::error_handler_t::replace));
+    if (std::exchange(m_Changed, false) || m_Unsaved)
+        Write(Content());
+}
+
+std::string Preferences::Content() const {
+    return m_Values.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+Task<> Preferences::Write(std::string content) {
+    try {
+        const auto write = FileWriter::Instance().Write(m_File, std::move(content));
+        co_await write;
+        m_Unsaved = m_Failing = false;
+    } catch (const FileError& error) {
+        m_Unsaved = true;
+        if (!std::exchange(m_Failing, true))
+            qWarning("%s; the preferences keep their old file until the next change or save", error.what());
+    }
 }
 
 void Preferences::Set(const std::string& key, json value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/service.h"
+#include "engine/task.h"
 
 #include <QObject>
 
@@ -33,16 +34,21 @@ public:
     /// Forgets everything and removes the file.
     void DeleteAll();
 
-    /// Hands the changes to the `FileWriter` now.
+    /// Hands the changes to the `FileWriter` now. When the file cannot be written, as on a full disk, it keeps its old
+    /// content, one Warning says so, and the next change or save writes everything again.
     void Save();
 
 private:
     void Set(const std::string& key, nlohmann::json value);
     void SaveSoon();
+    std::string Content() const;
+    Task<> Write(std::string content);
 
     std::filesystem::path m_File;
     nlohmann::json m_Values = nlohmann::json::object();
     bool m_Changed = false;
+    bool m_Unsaved = false; // the last write failed
+    bool m_Failing = false; // and that was reported
 };
 
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "engine/task.h"
 
+#include "engine/files.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -9,10 +11,11 @@ namespace {
 
 std::function<void(std::exception_ptr)> unhandledExceptionHandler;
 
-bool IsStop(const std::exception_ptr& exception) {
+template <class Exception>
+bool Holds(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
-    } catch (const TaskStopped&) {
+    } catch (const Exception&) {
         return true;
     } catch (...) {
         return false;
@@ -131,9 +134,13 @@ void TaskState::WakeWaiters() {
 }
 
 void TaskState::ReportUnseenFailure() {
-    if (!m_Exception || std::exchange(m_ExceptionSeen, true) || IsStop(m_Exception))
+    if (!m_Exception || std::exchange(m_ExceptionSeen, true) || Holds<TaskStopped>(m_Exception))
         return;
-    if (unhandledExceptionHandler)
+    // A file that could not be written, as on a full disk, kept its old content: a condition of the machine, not a
+    // fault of the game.
+    if (Holds<FileError>(m_Exception))
+        qWarning("%s", ExceptionMessage(m_Exception).c_str());
+    else if (unhandledExceptionHandler)
         unhandledExceptionHandler(m_Exception);
     else
         qCritical("Unhandled exception in a task: %s", ExceptionMessage(m_Exception).c_str());

@@ -42,11 +42,13 @@ std::unique_ptr<ISaveData> RecordNamed(const std::string& name) {
     return nullptr;
 }
 
+// The lines of a text that ends with a line break; an empty text has none.
 std::vector<std::string> LinesOf(std::string_view text) {
     std::vector<std::string> lines;
     for (const auto line : std::views::split(text, '\n'))
         lines.emplace_back(line.begin(), line.end());
-    lines.pop_back(); // after the last newline
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back(); // after the last newline
     return lines;
 }
 

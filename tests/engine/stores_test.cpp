@@ -2,9 +2,12 @@
 #include "engine/lifecycle.h"
 #include "engine/preferences.h"
 #include "engine/settings.h"
+#include "engine/shader_cache.h"
 #include "engine/start_error.h"
 #include "sdk/journal/journal.h"
 #include "support/engine_test.h"
+
+#include <sys/stat.h>
 
 namespace tavrin {
 namespace {
@@ -88,6 +91,71 @@ TEST_F(Stores, AJournalKeepsItsOrderAndItsSizeInBounds) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0]["call"], 3);
     EXPECT_EQ(entries[1]["call"], 4);
+}
+
+TEST_F(Stores, AnEntryThatMayBeLostLeavesTheLastRoomOfTheDiskFree) {
+    auto& writer = FileWriter::Instance();
+    const auto file = Paths().State / "log";
+    writer.AppendIfRoom(file, "kept\n", 1 << 20, 0);
+    writer.AppendIfRoom(file, "dropped\n", 1 << 20, UINTMAX_MAX / 2);
+    writer.AppendIfRoom(file, "kept again\n", 1 << 20, 0);
+    Settle();
+    EXPECT_EQ(ReadFile(file), "kept\nkept again\n");
+}
+
+TEST_F(Stores, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
+    const auto file = Paths().Data / "preferences.json";
+    fs::create_directory(file); // stands in the way of the new file
+    Preferences::Instance().SetString("name", "Ann");
+    Settle();
+    fs::remove(file);
+    StopEngine(); // no change since, but quitting saves
+    StartEngine();
+    EXPECT_EQ(Preferences::Instance().GetString("name"), "Ann");
+}
+
+TEST(ShaderCache, IsTurnedOffForARunOnlyWhenItsDiskHasTooLittleRoom) {
+    const QTemporaryDir cache;
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<std::string, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const std::array saved{keep("XDG_CACHE_HOME"), keep("MESA_SHADER_CACHE_DIR"), keep("MESA_SHADER_CACHE_DISABLE"),
+                           keep("MESA_GLSL_CACHE_DISABLE")};
+    for (const auto& [name, value] : saved)
+        unsetenv(name.c_str());
+    setenv("XDG_CACHE_HOME", (cache.path() + "/not-made-yet").toLocal8Bit(), 1);
+
+    EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
+    EXPECT_EQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), nullptr);
+
+    // An index with holes gets its blocks, and holds what it held.
+    const auto index = fs::path(cache.path().toStdString()) / "not-made-yet/mesa_shader_cache/index";
+    fs::create_directories(index.parent_path());
+    ReplaceFile(index, "key");
+    fs::resize_file(index, 1 << 20);
+    EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat(index.c_str(), &status), 0);
+    EXPECT_GE(status.st_blocks * 512, status.st_size);
+    EXPECT_EQ(ReadFile(index)->substr(0, 4), std::string("key\0", 4));
+    EXPECT_EQ(fs::file_size(index), 1u << 20);
+
+    const auto notice = KeepShaderCacheOffAFullDisk(UINTMAX_MAX);
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(*notice, HasSubstr(cache.path().toStdString() + "/not-made-yet"));
+    EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "true");
+
+    // The user's own choice stands, and so does the folder that the user gives the cache.
+    setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
+    EXPECT_EQ(KeepShaderCacheOffAFullDisk(UINTMAX_MAX), std::nullopt);
+    EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "false");
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    setenv("MESA_SHADER_CACHE_DIR", "/elsewhere", 1);
+    EXPECT_EQ(ShaderCacheFolder(), "/elsewhere");
+
+    for (const auto& [name, value] : saved)
+        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
 }
 
 TEST_F(Stores, QuittingLosesTheFocusFirstAndWaitsForWhatThatWrites) {

@@ -6,12 +6,14 @@
 namespace tavrin::sdk {
 
 constexpr std::uintmax_t SizeLimit = 4 << 20;
+// What a journal leaves free on its disk, for the players' records and the deal files beside them to be written whole.
+constexpr std::uintmax_t KeptFree = 2 << 20;
 
 Journal::Journal(std::string_view name) : m_File((Folders::Instance().State() / "journals" / name) += ".jsonl") {}
 
 void Journal::Append(const nlohmann::ordered_json& entry) const {
     const auto line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
-    FileWriter::Instance().Append(m_File, line, SizeLimit);
+    FileWriter::Instance().AppendIfRoom(m_File, line, SizeLimit, KeptFree);
 }
 
 } // namespace tavrin::sdk

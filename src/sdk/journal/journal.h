@@ -14,7 +14,8 @@ public:
 
     const std::filesystem::path& File() const { return m_File; }
 
-    /// Written off the main thread. A full journal is moved aside, replacing the one moved aside before it.
+    /// Written off the main thread. A full journal is moved aside, replacing the one moved aside before it. On a disk
+    /// that is nearly full the entry is left out, so that the game's own files keep their room.
     void Append(const nlohmann::ordered_json& entry) const;
 
 private:

@@ -6,6 +6,8 @@
 #include "game/core/views/table_view.h"
 #include "playthrough/support/game_server.h"
 
+#include <QTemporaryDir>
+
 #include <linux/capability.h>
 
 #include <csignal>
@@ -332,12 +334,87 @@ TEST_F(OwnDisks, AFullDiskKeepsEveryFileWholeAndTheGamePlaysOn) {
 
     PlayOn();
     EXPECT_GT(Console.Count(FullDiskError()), 0);
+    EXPECT_EQ(Console.Count("unhandled exception"), 0);
+    // Once for each journal, not once a line.
+    const auto journals = std::distance(fs::directory_iterator(Paths().State / "journals"), fs::directory_iterator());
+    EXPECT_THAT(Console.Count("what is left out is lost"), testing::AllOf(testing::Gt(0), testing::Le(journals)));
     EmptyDisks();
     EXPECT_THAT(Damaged(), testing::IsEmpty());
 
     PlayOn();
     EXPECT_THAT(Damaged(), testing::IsEmpty());
     EXPECT_EQ(Console.Count("damaged"), 0);
+}
+
+TEST_F(OwnDisks, WhatIsPlayedOnAFullDiskIsSavedAtTheNextMomentWithRoom) {
+    StopEngine();
+    MoveToSmallDisks();
+    ReachTheTableAndMove();
+    const auto wins = [&] {
+        const auto text = tavrin::ReadFile(Paths().Data / "GameUserData.bik").value_or("");
+        const auto line = text.find("\nTotalDeckWin,");
+        return line == std::string::npos ? -1 : std::stoi(text.substr(line + 14));
+    };
+    ASSERT_EQ(wins(), 0);
+
+    FillDisks();
+    Player().WinQuickly();
+    Step(10s);
+    EXPECT_EQ(wins(), 0);
+    const int warned = Console.Count("of the records keep their old files until the next save");
+    EXPECT_GT(warned, 0);
+    EXPECT_EQ(Console.Count("unhandled exception"), 0);
+
+    EmptyDisks();
+    LoseFocus();
+    Settle();
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Console.Count("of the records keep their old files until the next save"), warned);
+    Close();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+}
+
+TEST_F(OwnDisks, AFirstStartOnAFullDiskReachesTheTableAndSavesOnceThereIsRoom) {
+    StopEngine(); // before the game has written anything
+    MoveToSmallDisks();
+    FillDisks();
+
+    // What marks the tutorial as seen cannot be written either.
+    LaunchToGame();
+    WaitFor("tutorialWelcome");
+    Tap("tutorialWelcome/first");
+    WaitUntilGone("tutorialWelcome");
+    Player().WaitForCards();
+    ExpectWholeTable();
+    Player().PlayHint();
+    EXPECT_GT(Console.Count(FullDiskError()), 0);
+    EXPECT_EQ(Console.Count("unhandled exception"), 0);
+    const auto started = [&] {
+        const auto text = tavrin::ReadFile(Paths().Data / "GameUserData.bik").value_or("");
+        return text.find("\nTotalStartedDesk,1\n") != std::string::npos;
+    };
+    EXPECT_FALSE(started());
+
+    EmptyDisks();
+    LoseFocus();
+    Settle();
+    EXPECT_TRUE(started());
+    Close();
+    EXPECT_THAT(Damaged(), testing::IsEmpty());
+}
+
+// The check itself: a start on a full disk leaves a journal that it could not write a line to.
+TEST(StoredFileCheck, TellsAWholeJournalFromOneCutOff) {
+    const QTemporaryDir folder;
+    const struct {
+        const char* Content;
+        bool Whole;
+    } journals[] = {{"", true}, {"{}\n", true}, {"{\"call\": 1}\n{}\n", true}, {"{}\n{\"ca", false}, {"3\n", false}};
+    for (const auto& journal : journals) {
+        const auto file = fs::path(folder.path().toStdString()) / "ads.jsonl";
+        tavrin::ReplaceFile(file, journal.Content);
+        EXPECT_EQ(test::ProblemWith(file).empty(), journal.Whole) << journal.Content;
+    }
 }
 
 TEST_F(OwnDisks, AReadOnlyDiskChangesNoFileAndTheGamePlaysOn) {

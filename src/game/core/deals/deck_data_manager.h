@@ -60,7 +60,7 @@ private:
     Task<> Download(data::ISaveData& set, std::string label, std::string uri, std::string& storedLink);
     bool LoadDeckData(data::ISaveData& set);
     void SetBaseData(data::ISaveData& set, std::string_view asset, std::string& storedLink);
-    Task<> SaveToFileAsync(const data::ISaveData& set);
+    Task<> SaveToFileAsync(const data::ISaveData& set, std::string& storedLink);
     static std::filesystem::path FileOf(const data::ISaveData& set);
 
     // The way through the levels.

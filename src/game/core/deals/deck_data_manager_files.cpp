@@ -33,7 +33,7 @@ Task<> DeckDataManager::Download(data::ISaveData& set, std::string label, std::s
         co_return;
     }
     storedLink = uri;
-    SaveToFileAsync(set);
+    SaveToFileAsync(set, storedLink);
     m_Logger.Information("load {Set} from {Uri}", label, uri);
 }
 
@@ -66,18 +66,27 @@ bool DeckDataManager::LoadDeckData(data::ISaveData& set) {
 void DeckDataManager::SetBaseData(data::ISaveData& set, std::string_view asset, std::string& storedLink) {
     set.LoadBuiltIn(DealAssetPath(asset));
     storedLink.clear(); // the set no longer holds what that link gave
-    SaveToFileAsync(set);
+    SaveToFileAsync(set, storedLink);
 }
 
-// Files are written whole and in the order asked, so the newest content of a set is the one that stays.
-Task<> DeckDataManager::SaveToFileAsync(const data::ISaveData& set) {
+// Files are written whole and in the order asked, so the newest content of a set is the one that stays. A file that
+// cannot be written keeps its old content, so its link is forgotten and the next start downloads it again.
+Task<> DeckDataManager::SaveToFileAsync(const data::ISaveData& set, std::string& storedLink) {
     std::string bytes = set.Serialize();
     if (bytes.empty()) {
         m_Logger.Error("No values fond for {Name}", set.Name());
         co_return;
     }
-    const auto write = FileWriter::Instance().Write(FileOf(set), std::move(bytes));
-    co_await write;
+    const std::string link = storedLink;
+    try {
+        const auto write = FileWriter::Instance().Write(FileOf(set), std::move(bytes));
+        co_await write;
+    } catch (const FileError& error) {
+        m_Logger.Warning("{Error:l}; {Name} keeps its old file until it is downloaded again", error.what(), set.Name());
+        if (storedLink == link)
+            storedLink.clear();
+        co_return;
+    }
     m_Logger.Debug("success save deck data");
 }
 

@@ -58,8 +58,11 @@ void SaveLoadController::LoadAppearanceSettings() {
 void SaveLoadController::SaveAppearanceSettings() {
     if (m_SaveDisabled)
         return;
+    std::vector<Task<>> writes;
     for (const ISaveData* record : m_Registry)
-        SaveToFileAsync(*record);
+        if (auto write = SaveToFileAsync(*record))
+            writes.push_back(std::move(*write));
+    ReportFailure(std::move(writes));
 }
 
 void SaveLoadController::ClearAllSaves() {
@@ -91,15 +94,33 @@ void SaveLoadController::LoadFromFile() {
     }
 }
 
-void SaveLoadController::SaveToFileAsync(const ISaveData& record) const {
+std::optional<Task<>> SaveLoadController::SaveToFileAsync(const ISaveData& record) const {
     std::string text;
     for (const auto& line : record.Save())
         text += line + '\n';
 
-    if (text.empty())
+    if (text.empty()) {
         m_Logger.Warning("No values fond for {Name}", record.Name());
-    else
-        FileWriter::Instance().Write(FileOf(record), std::move(text));
+        return std::nullopt;
+    }
+    return FileWriter::Instance().Write(FileOf(record), std::move(text));
+}
+
+// Every save writes every record afresh, so the next one makes up for what this one could not write.
+Task<> SaveLoadController::ReportFailure(std::vector<Task<>> writes) {
+    std::string failure;
+    int failed = 0;
+    for (const auto& write : writes) {
+        try {
+            co_await write;
+        } catch (const FileError& error) {
+            if (failed++ == 0)
+                failure = error.what();
+        }
+    }
+    if (failed > 0)
+        m_Logger.Warning("{Failure:l}, so {Count} of the records keep their old files until the next save", failure,
+                         failed);
 }
 
 } // namespace tavrin::cindra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/task.h"
 #include "game/core/records/save_data.h"
 #include "platform/core/logging/log_manager.h"
 
@@ -32,7 +33,8 @@ public:
     /// Raises `StartError` when a file exists and cannot be read, since playing on would overwrite it.
     void LoadAppearanceSettings();
 
-    /// Takes the records as they are now, and replaces their files in the background.
+    /// Takes the records as they are now, and replaces their files in the background. A file that cannot be written,
+    /// as on a full disk, keeps its old content, and one Warning names it.
     void SaveAppearanceSettings();
 
     /// For the rest of the run.
@@ -43,7 +45,8 @@ public:
 
 private:
     void LoadFromFile();
-    void SaveToFileAsync(const ISaveData& record) const;
+    std::optional<Task<>> SaveToFileAsync(const ISaveData& record) const;
+    Task<> ReportFailure(std::vector<Task<>> writes);
     void LoadOldSaves();
 
     DealOneUserData& m_DealOne;

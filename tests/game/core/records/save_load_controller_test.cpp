@@ -9,6 +9,7 @@
 #include "game/core/records/options_game_data.h"
 #include "game/core/records/save_load_controller.h"
 #include "game/core/records/user_data.h"
+#include "platform/core/logging/capture/log_capture.h"
 #include "support/engine_test.h"
 
 #include <QScopeGuard>
@@ -94,13 +95,23 @@ TEST_F(SaveLoad, AFailedWriteIsReportedAndDoesNotCostTheOtherRecords) {
     std::vector<std::string> failures;
     SetUnhandledExceptionHandler([&](std::exception_ptr error) { failures.push_back(ExceptionMessage(error)); });
     const auto restore = qScopeGuard([] { SetUnhandledExceptionHandler({}); });
+    const pelk::LogCapture log;
     Records records;
     fs::create_directory(File("AdsData.bik"));
     records.Controller.SaveAppearanceSettings();
     Settle();
 
-    EXPECT_THAT(failures, ElementsAre(HasSubstr("AdsData.bik")));
+    // One Warning names the file, as a known condition rather than a fault.
+    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_THAT(log.Messages(pelk::LogLevel::Warning), ElementsAre(HasSubstr("AdsData.bik")));
     EXPECT_TRUE(fs::exists(File("DeskUserData.bik")));
+
+    // The next save writes it, once it can.
+    fs::remove(File("AdsData.bik"));
+    records.Ads.AvaliableHints = 7;
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+    EXPECT_THAT(ReadFile(File("AdsData.bik")).value_or(""), HasSubstr("AvaliableHints,7\n"));
 }
 
 TEST_F(SaveLoad, ImportsTheOlderVersionsPreferencesOnce) {
