@@ -12,10 +12,48 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace tavrin {
 namespace {
 
 using Outcome = WebResponse::Outcome;
+
+/// The body of a post, which can be read again only for a redirect. Qt sends a request again by itself when its
+/// connection closes before any answer, as a server closes one that was idle; it can do so only with a body that it
+/// can read from the start again, and this one then refuses. The post fails instead of reaching the server twice.
+class OneTimeBody : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray data) : m_Data(std::move(data)) { open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_Data.size() - m_Read + QIODevice::bytesAvailable(); }
+
+    /// Only the reply, which it belongs to, asks.
+    bool reset() override {
+        const auto* reply = qobject_cast<const QNetworkReply*>(parent());
+        if (!reply || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return false;
+        m_Read = 0;
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 size = std::min(maxSize, m_Data.size() - m_Read);
+        if (size <= 0)
+            return -1;
+        std::memcpy(data, m_Data.constData() + m_Read, static_cast<std::size_t>(size));
+        m_Read += size;
+        return size;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_Data;
+    qint64 m_Read = 0;
+};
 
 /// One request on the wire, aborted when it goes out of scope.
 class Transfer : public QObject {
@@ -31,8 +69,16 @@ public:
         outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
         auto& manager = Web::Instance().Manager();
-        m_Reply = request.Method == "POST" ? manager.post(outgoing, QByteArray::fromStdString(request.Body))
-                                           : manager.get(outgoing);
+        if (request.Method == "POST") {
+            // Unbuffered, so that Qt reads the body from the device itself and must ask it to start again.
+            outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.Body.size()));
+            outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            auto* body = new OneTimeBody(QByteArray::fromStdString(request.Body));
+            m_Reply = manager.post(outgoing, body);
+            body->setParent(m_Reply); // It lives as long as the reply reads it.
+        } else {
+            m_Reply = manager.get(outgoing);
+        }
 
         // Queued, so that the caller never runs inside the reply's own signals.
         connect(m_Reply, &QNetworkReply::finished, this, &Transfer::Finish, Qt::QueuedConnection);
@@ -65,7 +111,11 @@ public:
             response.Error = fmt::format("HTTP/1.1 {} {}", response.Status, reason.toStdString());
         } else if (m_Reply->error() != QNetworkReply::NoError) {
             // Qt's own error text quotes the address, which may hold a key.
-            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_Reply->error());
+            // A post that Qt would have sent again failed because the server closed its connection unanswered.
+            const auto error = m_Reply->error() == QNetworkReply::ContentReSendError
+                                   ? QNetworkReply::RemoteHostClosedError
+                                   : m_Reply->error();
+            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
             response.Error = fmt::format("Connection failed: {}", cause ? cause : "UnknownNetworkError");
         } else {
             response.Result = Outcome::Success;

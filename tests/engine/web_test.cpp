@@ -2,11 +2,104 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <atomic>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 namespace tavrin {
 namespace {
 
 using Outcome = WebResponse::Outcome;
 using testing::HasSubstr;
+
+/// A server that answers only the first `Answered` requests on each connection and then hangs up on the next one
+/// unanswered, as a server does when it closes an idle connection. It keeps the body of every request that arrived.
+class HangingUpServer {
+public:
+    explicit HangingUpServer(int answered) : m_Answered(answered) {
+        m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(m_Socket, 16), 0);
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
+        m_Port = ntohs(address.sin_port);
+        m_Acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
+    }
+
+    ~HangingUpServer() {
+        m_Acceptor.request_stop();
+        m_Acceptor.join();
+        for (auto& connection : m_Connections)
+            connection.request_stop();
+        m_Connections.clear();
+        close(m_Socket);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
+
+    std::vector<std::string> Bodies() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Bodies;
+    }
+
+private:
+    static bool Readable(int socket, const std::stop_token& stop) {
+        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+        while (!stop.stop_requested())
+            if (poll(&waiting, 1, 20) > 0)
+                return true;
+        return false;
+    }
+
+    void Accept(const std::stop_token& stop) {
+        while (Readable(m_Socket, stop)) {
+            const int connection = accept(m_Socket, nullptr, nullptr);
+            m_Connections.emplace_back([this, connection](const std::stop_token& ended) { Serve(connection, ended); });
+        }
+    }
+
+    void Serve(int connection, const std::stop_token& stop) {
+        std::string received;
+        for (int requests = 0; Readable(connection, stop);) {
+            char chunk[4096];
+            const auto size = read(connection, chunk, sizeof chunk);
+            if (size <= 0)
+                break;
+            received.append(chunk, static_cast<std::size_t>(size));
+            const auto headersEnd = received.find("\r\n\r\n");
+            if (headersEnd == std::string::npos)
+                continue;
+            const auto lengthAt = received.find("Content-Length: ");
+            const std::size_t length = lengthAt < headersEnd ? std::stoul(received.substr(lengthAt + 16)) : 0;
+            if (received.size() < headersEnd + 4 + length)
+                continue;
+            {
+                const std::scoped_lock lock(m_Mutex);
+                m_Bodies.push_back(received.substr(headersEnd + 4, length));
+            }
+            received.erase(0, headersEnd + 4 + length);
+            if (++requests > m_Answered)
+                break;
+            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            EXPECT_EQ(write(connection, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+        }
+        close(connection);
+    }
+
+    int m_Answered;
+    int m_Socket = -1;
+    int m_Port = 0;
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Bodies;
+    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
+    std::jthread m_Acceptor;
+};
 
 struct WebRequests : test::EngineTest {
     WebResponse Send(WebRequest request) { return Await(SendWebRequest(std::move(request))); }
@@ -45,6 +138,20 @@ TEST_F(WebRequests, BodiesArriveInTheirForm) {
                 HasSubstr("name=\"shot\"; filename=\"a.png\"\r\nContent-Type: image/png\r\n\r\nPNG\r\n--"));
 }
 
+TEST_F(WebRequests, APostIsSentOnceEvenWhenTheServerHangsUpUnanswered) {
+    // Answering one request a connection, the server has closed the connection that a second post reuses; answering
+    // none, it hangs up on a fresh one. A post without a body is a post too.
+    const std::vector<std::string> sent{"first", "", "third", "fourth", ""};
+    for (const int answered : {1, 0}) {
+        HangingUpServer server(answered);
+        for (const auto& body : sent) {
+            const auto response = Send(WebRequest::Post(server.Url(), body));
+            EXPECT_THAT(response.Error, testing::AnyOf("", "Connection failed: RemoteHostClosedError"));
+        }
+        EXPECT_EQ(server.Bodies(), sent) << answered;
+    }
+}
+
 TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {
     test::LoopbackServer other;
     other.On("/", 200, "there");
@@ -57,6 +164,13 @@ TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {
     EXPECT_EQ(refused.Result, Outcome::HttpError);
     EXPECT_EQ(refused.Status, 307);
     EXPECT_EQ(other.Requests().size(), 1u);
+
+    // A post keeps its body on the way.
+    Server.On("/moved", [&](const auto&) { return test::Reply{308, "", {{"Location", Server.Url("/here")}}}; });
+    Server.On("/here", 200, "here");
+    EXPECT_EQ(Send(WebRequest::Post(Server.Url("/moved"), "body")).Body, "here");
+    ASSERT_EQ(Server.Requests("/here").size(), 1u);
+    EXPECT_EQ(Server.Requests("/here")[0].Body, "body");
 }
 
 TEST_F(WebRequests, AnyFinalStatusBelow400IsASuccess) {

@@ -23,6 +23,7 @@ using proto::ToByteArray;
 
 constexpr std::size_t LongestText = 200;
 constexpr std::int64_t HighestScore = 1'000'000;
+constexpr std::size_t RememberedRequests = 50;
 
 constexpr std::string_view IdentifyPath = "/tessary/v1/identify";
 constexpr std::string_view SchedulePath = "/auth/api/v1/identification/schedule-apple-account-deletion";
@@ -74,15 +75,13 @@ std::string WithAccount(const Context& call) {
     return ToByteArray(response);
 }
 
-std::string ScheduleDeletion(const Context& call) {
+void ScheduleDeletion(const Context& call) {
     if (call.Caller.DeletionDue == 0)
         call.Caller.DeletionDue = call.Request.Now + GameService::DeletionGrace;
-    return WithAccount<auth::ScheduleAppleAccountDeletionResponse>(call);
 }
 
-std::string CancelDeletion(const Context& call) {
+void CancelDeletion(const Context& call) {
     call.Caller.DeletionDue = 0;
-    return WithAccount<auth::CancelAppleAccountDeletionResponse>(call);
 }
 
 std::string GetProfile(const Context& call) {
@@ -92,11 +91,10 @@ std::string GetProfile(const Context& call) {
     return ToByteArray(profile);
 }
 
-std::string SaveProfile(const Context& call) {
+void SaveProfile(const Context& call) {
     const auto request = ParseFrom<game::ProfileSaveRequest>(call.Request.Body);
     call.Caller.Name = Bounded(request.name());
     call.Caller.Country = Bounded(request.country());
-    return GetProfile(call);
 }
 
 std::string GetLeagueState(const Context& call) {
@@ -110,54 +108,66 @@ std::string WithLeagueState(const Context& call) {
     return ToByteArray(response);
 }
 
-std::string FinishGame(const Context& call) {
+void FinishGame(const Context& call) {
     const auto score = ParseFrom<game::LeaderboardFinishGameRequest>(call.Request.Body).raw_score();
     if (score < -HighestScore || score > HighestScore)
         throw std::invalid_argument("No game scores that");
-    league::CountWin(call.Caller, score, Bounded(call.Request.CorrelationId));
-    return WithLeagueState<game::LeaderboardFinishGameResponse>(call);
+    league::CountWin(call.Caller, score);
 }
 
-std::string JoinLeague(const Context& call) {
-    league::Join(call.Caller);
-    return GetLeagueState(call);
-}
-
-std::string LeaveLeague(const Context& call) {
-    league::Leave(call.Caller);
-    return {};
-}
-
-std::string CompleteSeason(const Context& call) {
-    call.Caller.EndedSeason = {};
-    return WithLeagueState<game::LeaderboardCompletePreviousSeasonResponse>(call);
-}
-
-std::string MarkPromotionWatched(const Context& call) {
+void MarkPromotionWatched(const Context& call) {
     const auto request = ParseFrom<game::CustomizationPromotionPopupWatchedRequest>(call.Request.Body);
     call.Caller.WatchedPromotion = Bounded(request.id());
+}
+
+std::string Nothing(const Context&) {
     return {};
 }
 
-const std::map<std::string_view, std::string (*)(const Context&)> AuthorizedCalls{
-    {SchedulePath, ScheduleDeletion},
-    {CancelPath, CancelDeletion},
+const std::map<std::string_view, std::string (*)(const Context&)> Reads{
     {"/game/api/v1/profile/get-profile", GetProfile},
-    {"/game/api/v1/profile/save-profile", SaveProfile},
     {"/game/api/v1/leaderboard/get-state", GetLeagueState},
-    {"/game/api/v1/leaderboard/finish-game", FinishGame},
-    {"/game/api/v1/leaderboard/start", JoinLeague},
-    {"/game/api/v1/leaderboard/join", JoinLeague},
-    {"/game/api/v1/leaderboard/leave", LeaveLeague},
-    {"/game/api/v1/leaderboard/complete-previous-season", CompleteSeason},
     {"/game/api/v1/leaderboard/get-multiplier-points",
      [](const Context&) { return ToByteArray(league::MultiplierPoints()); }},
     {"/game/api/v1/customizations/get-available-customizations",
      [](const Context& call) { return ToByteArray(promotions::Available(call.Request.Now)); }},
     {"/game/api/v1/customizations/get-customization-promotion",
      [](const Context& call) { return ToByteArray(promotions::Current(call.Caller, call.Request.Now)); }},
-    {"/game/api/v1/customizations/customization-promotion-popupWatched", MarkPromotionWatched},
 };
+
+/// A call that changes what the server keeps, and how it answers once the change is made.
+struct Change {
+    void (*Apply)(const Context&);
+    std::string (*Answer)(const Context&);
+};
+
+const std::map<std::string_view, Change> Changes{
+    {SchedulePath, {ScheduleDeletion, WithAccount<auth::ScheduleAppleAccountDeletionResponse>}},
+    {CancelPath, {CancelDeletion, WithAccount<auth::CancelAppleAccountDeletionResponse>}},
+    {"/game/api/v1/profile/save-profile", {SaveProfile, GetProfile}},
+    {"/game/api/v1/leaderboard/finish-game", {FinishGame, WithLeagueState<game::LeaderboardFinishGameResponse>}},
+    {"/game/api/v1/leaderboard/start", {[](const Context& call) { league::Join(call.Caller); }, GetLeagueState}},
+    {"/game/api/v1/leaderboard/join", {[](const Context& call) { league::Join(call.Caller); }, GetLeagueState}},
+    {"/game/api/v1/leaderboard/leave", {[](const Context& call) { league::Leave(call.Caller); }, Nothing}},
+    {"/game/api/v1/leaderboard/complete-previous-season",
+     {[](const Context& call) { call.Caller.EndedSeason = {}; },
+      WithLeagueState<game::LeaderboardCompletePreviousSeasonResponse>}},
+    {"/game/api/v1/customizations/customization-promotion-popupWatched", {MarkPromotionWatched, Nothing}},
+};
+
+/// Whether the caller's request is new, told by its correlation id: a request that is sent again, by a client that
+/// never saw the answer, must not change anything twice. One without an id is always new.
+bool IsNew(Player& caller, const std::string& correlationId) {
+    auto& seen = caller.CountedRequests;
+    if (correlationId.empty())
+        return true;
+    if (std::ranges::find(seen, Bounded(correlationId)) != seen.end())
+        return false;
+    seen.push_back(correlationId);
+    if (seen.size() > RememberedRequests)
+        seen.pop_front();
+    return true;
+}
 
 std::string Identify(std::map<std::string, Player>& players, const std::string& secret, const Call& call) {
     const auto installKey = ParseFrom<auth::Identity>(call.Body).install().client_install_key();
@@ -214,8 +224,9 @@ Answer GameService::Dispatch(State& state, const Call& call) {
     if (route == IdentifyPath)
         return {200, Identify(state.Players, state.Secret, call)};
 
-    const auto handler = AuthorizedCalls.find(route);
-    if (handler == AuthorizedCalls.end())
+    const auto read = Reads.find(route);
+    const auto change = Changes.find(route);
+    if (read == Reads.end() && change == Changes.end())
         return {404};
 
     const auto userId = VerifyToken(state.Secret, call.Token, call.Now);
@@ -225,7 +236,12 @@ Answer GameService::Dispatch(State& state, const Call& call) {
         return {401};
 
     league::CatchUp(caller->second, call.Now);
-    return {200, handler->second({call, caller->second, state.Secret})};
+    const Context context{call, caller->second, state.Secret};
+    if (read != Reads.end())
+        return {200, read->second(context)};
+    if (IsNew(caller->second, call.CorrelationId))
+        change->second.Apply(context);
+    return {200, change->second.Answer(context)};
 }
 
 } // namespace tavrin::server

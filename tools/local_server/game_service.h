@@ -21,7 +21,7 @@ struct Answer {
 };
 
 /// The game's protocol, without the HTTP around it. A call is stored before it is answered; one that fails changes
-/// nothing.
+/// nothing, and one that comes again with the same correlation id changes nothing more and is answered as things stand.
 class GameService {
 public:
     static constexpr UnixTime DeletionGrace = 30 * Day;

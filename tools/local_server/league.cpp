@@ -12,7 +12,6 @@ using namespace proto::game;
 
 constexpr int WinsToQualify = 4;
 constexpr int PromotedPositions = 10;
-constexpr std::size_t RememberedRequests = 50;
 
 struct LeagueName {
     const char* Code;
@@ -141,16 +140,7 @@ void CatchUp(Player& player, UnixTime now) {
     player.Season = {.Week = WeekOf(now), .League = league};
 }
 
-void CountWin(Player& player, std::int64_t rawScore, const std::string& correlationId) {
-    auto& counted = player.CountedRequests;
-    if (!correlationId.empty()) {
-        if (std::ranges::find(counted, correlationId) != counted.end())
-            return;
-        counted.push_back(correlationId);
-        if (counted.size() > RememberedRequests)
-            counted.pop_front();
-    }
-
+void CountWin(Player& player, std::int64_t rawScore) {
     player.QualifyingWins = std::min(player.QualifyingWins + 1, WinsToQualify);
     if (player.League != Membership::Member)
         return;

@@ -12,8 +12,7 @@ namespace tavrin::server::league {
 /// Ends the player's season if its week is over. Call it before anything else here.
 void CatchUp(Player& player, UnixTime now);
 
-/// A request that was counted before, told by its correlation id, changes nothing.
-void CountWin(Player& player, std::int64_t rawScore, const std::string& correlationId);
+void CountWin(Player& player, std::int64_t rawScore);
 
 /// Both do nothing for a player who has not qualified.
 void Join(Player& player);

@@ -46,8 +46,8 @@ struct Player {
     Membership League = Membership::None;
     int QualifyingWins = 0;
     Standing Season;
-    Standing EndedSeason; ///< Until the player has seen its result.
-    std::deque<std::string> CountedRequests;
+    Standing EndedSeason;                    ///< Until the player has seen its result.
+    std::deque<std::string> CountedRequests; ///< The correlation ids of the last calls that changed something.
 
     std::string WatchedPromotion;
 

@@ -7,6 +7,8 @@
 #include "protocol/messages.h"
 #include "support/engine_test.h"
 
+#include <profile.pb.h>
+#include <tavrin/cindra/protocol/game/customizations.pb.h>
 #include <tavrin/cindra/protocol/game/leaderboard.pb.h>
 #include <tavrin/pelkplatform/protocol/auth/auth.pb.h>
 
@@ -96,6 +98,40 @@ TEST_F(Serving, ABadRequestChangesNothing) {
     for (const auto& [path, body, status] : cases)
         EXPECT_EQ(Post(path, body).Status, status) << path;
     EXPECT_EQ(ReadFile(Paths().State / "server.json"), stored);
+}
+
+TEST_F(Serving, ACallSentAgainChangesNothingMore) {
+    Identify();
+    const auto profile = [](const char* name) {
+        proto::game::ProfileSaveRequest request;
+        request.set_name(name);
+        return proto::ToByteArray(request);
+    };
+    const auto watched = [](const char* id) {
+        proto::game::CustomizationPromotionPopupWatchedRequest request;
+        request.set_id(id);
+        return proto::ToByteArray(request);
+    };
+    const std::tuple<std::string, std::string, std::string> calls[] = {
+        {"auth/api/v1/identification/schedule-apple-account-deletion", "", "1"},
+        {"auth/api/v1/identification/cancel-apple-account-deletion", "", "2"},
+        {"game/api/v1/profile/save-profile", profile("Ann"), "3"},
+        {"game/api/v1/profile/save-profile", profile("Bob"), "4"},
+        {"game/api/v1/customizations/customization-promotion-popupWatched", watched("spring"), "5"},
+        {"game/api/v1/customizations/customization-promotion-popupWatched", watched("summer"), "6"},
+    };
+    for (const auto& [path, body, id] : calls)
+        ASSERT_EQ(Post(path, body, id).Status, 200) << path;
+
+    const auto stored = ReadFile(Paths().State / "server.json");
+    for (const auto& [path, body, id] : calls) {
+        const auto again = Post(path, body, id);
+        EXPECT_EQ(again.Status, 200) << path;
+        EXPECT_EQ(ReadFile(Paths().State / "server.json"), stored) << path;
+        if (path.ends_with("save-profile")) {
+            EXPECT_EQ(proto::ParseFrom<proto::game::ProfileResponse>(again.Body).name(), "Bob") << "as it stands";
+        }
+    }
 }
 
 TEST_F(Serving, APlayerQualifiesScoresAndMovesUpWhenTheWeekEnds) {
