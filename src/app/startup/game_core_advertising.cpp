@@ -17,15 +17,12 @@ Task<> GameCore::InitAdvertisingAsync() {
     Logger.Information("Start Init Advertising");
     m_Services.Tracking.TrackInitModules(Module::Advertising);
 
+    // The end is reported whenever it comes, or analytics would count this start as one whose ads never began.
     const auto initialization = InitAdvertisingManager();
-    const bool endedInTime = co_await EndsWithin(initialization, AdvertisingInitLimit);
-    if (endedInTime) {
+    if (co_await EndsWithin(initialization, AdvertisingInitLimit))
         co_await initialization;
-        Logger.Information("Advertising Inited");
-        m_Services.Tracking.TrackModulesInited(Module::Advertising);
-    } else {
+    else
         Logger.Warning("Advertising was not initialized within {Seconds} seconds", AdvertisingInitLimit.count());
-    }
     AddProgress();
 }
 
@@ -38,6 +35,8 @@ Task<> GameCore::InitAdvertisingManager() {
             });
     manager.Init(pelk::ApplovinAdvertisingConfig::Instance());
     co_await inited;
+    Logger.Information("Advertising Inited");
+    m_Services.Tracking.TrackModulesInited(Module::Advertising);
 }
 
 void GameCore::HandleAdvertisingImpression(const std::string& adsSource, const std::string& jsonData) {

@@ -186,10 +186,21 @@ TEST_F(WithAds, ASilentNetworkDoesNotHoldUpTheStart) {
     network.blockSignals(true);
     WaitFor("hud", 10s);
     EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Console.Count("Advertising was not initialized within 5 seconds"), 1);
 
+    // Reported when it comes, late as it is.
+    const auto reported = [this] {
+        return std::ranges::count_if(ReadJournal("analytics"), [](const auto& entry) {
+            return entry.value("name", "") == "service_init_complete" &&
+                   entry["parameters"].value("service_name", "") == "advertising";
+        });
+    };
+    EXPECT_EQ(reported(), 0);
     network.blockSignals(false);
     emit network.OnSdkInitialized();
     WaitFor("houseBanner");
+    EXPECT_EQ(reported(), 1);
+    EXPECT_EQ(Console.Count("Advertising Inited"), 1);
 }
 
 TEST_F(WithAds, TheFiveHundredthWinEndsTheAdsForGood) {
