@@ -45,6 +45,7 @@ void PrivacyInitializationCommand::IdentifiedHandler() {
 
     disconnect(m_Subscription);
     m_IsAccountRemoved = true;
+    emit OnAccountRemoved();
     m_PrivacyManager.AccountDeleteHandler->OnAccountDeleted();
     PrivacyAccountDeletedViewController::ShowPopup(*this);
 }

@@ -12,6 +12,8 @@ namespace tavrin::cindra {
 /// Binds the `PrivacyManager` and acts on the account's statuses, at start-up and after every identification: an
 /// opt-out goes to the ad networks, and a removed account is wiped from the device.
 class PrivacyInitializationCommand final : public InitializationCommand {
+    Q_OBJECT
+
 public:
     PrivacyInitializationCommand(const InitializationContext& context, pelk::IHttpClient& httpClient);
 
@@ -20,6 +22,10 @@ public:
 
     /// Stays true after the wipe, when the manager no longer has an account to ask.
     bool IsAccountRemoved() const { return m_IsAccountRemoved; }
+
+signals:
+    /// Raised once, before the wipe and the notice.
+    void OnAccountRemoved();
 
 private:
     void IdentifiedHandler();

@@ -5,6 +5,8 @@
 #include "app/privacy/privacy_initialization_command.h"
 #include "app/startup/game_core.h"
 #include "engine/container.h"
+#include "engine/scenes.h"
+#include "game/ads/advertising_controller.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/save_load_controller.h"
 #include "game/core/remote_config/constants.h"
@@ -46,6 +48,11 @@ void GameCore::InitPrivacy() {
     m_Services.Tracking.TrackInitModules(Module::Privacy);
     m_Privacy = &m_Root.Own(
         std::make_unique<PrivacyInitializationCommand>(InitializationContext{m_Root}, m_Services.HttpClient));
+    // The notice that follows is all that is left to the player, and no ad may open over it.
+    connect(m_Privacy, &PrivacyInitializationCommand::OnAccountRemoved, this, [] {
+        if (auto* ads = Scenes::Instance().Application().TryResolve<AdvertisingController>())
+            ads->SetAdsEnabled(false);
+    });
     m_Privacy->Init();
     m_Services.Tracking.TrackModulesInited(Module::Privacy);
 }

@@ -12,8 +12,12 @@
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
 #include "game/features/sound/sound_manager.h"
+#include "platform/networking/http/i_http_client.h"
 #include "playthrough/support/game_server.h"
+#include "protocol/namespaces.h"
 #include "sdk/ad_network/i_ad_mediation.h"
+
+#include <tavrin/pelkplatform/protocol/auth/auth.pb.h>
 
 #include <fstream>
 
@@ -114,6 +118,24 @@ TEST_F(WithAds, AWinShowsOneInterstitialAndThenTheResultWithItsCreative) {
     WaitFor("resultScreen", 90s);
     EXPECT_TRUE(IsShown("crossPromoSpot/creative"));
     EXPECT_THAT(Journalled("ads", "call"), Contains("ShowInterstitial").Times(1));
+}
+
+TEST_F(WithAds, NoAdOpensOnceTheAccountIsFoundRemoved) {
+    Open();
+    EXPECT_TRUE(IsShown("houseBanner"));
+    Player().WinQuickly();
+    // As an identification that the win's report needs finds it.
+    proto::auth::Account removed;
+    removed.set_gdpr_status(proto::auth::GDPR_STATUS_REMOVED);
+    Get<pelk::IHttpClient>().IdentifyUserWithAccount(removed);
+    WaitFor("accountDeleted");
+
+    Step(90s);
+    Screenshot("ads-account-removed");
+    EXPECT_TRUE(IsShown("accountDeleted"));
+    EXPECT_FALSE(IsShown("houseAd"));
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_THAT(Journalled("ads", "call"), testing::Not(Contains("ShowInterstitial")));
 }
 
 TEST_F(WithAds, TheGameGoesOnWithoutFill) {
