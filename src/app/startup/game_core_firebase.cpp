@@ -81,8 +81,14 @@ Task<> GameCore::LoadFirebaseRemoteConfig(RemoteConfigDefaults defaults) {
         Logger.Warning("The remote configuration was not fetched: {Reason}", error.what());
     }
     co_await remote.ActivateAsync();
-    ApplyFetchedValues(std::bind_front(&sdk::IRemoteConfig::GetValue, &remote), defaults, m_Services.RemoteSettings,
-                       m_Services.UserData);
+    try {
+        ApplyFetchedValues(std::bind_front(&sdk::IRemoteConfig::GetValue, &remote), defaults, m_Services.RemoteSettings,
+                           m_Services.UserData);
+    } catch (const RemoteFlagError& error) {
+        // The activated values keep it until the service sends another, so it comes back at every start.
+        Logger.Warning("The remote flag {Key} is neither yes nor no but '{Value}': the fetched values are not applied",
+                       error.Key, error.Text);
+    }
 }
 
 } // namespace tavrin::cindra

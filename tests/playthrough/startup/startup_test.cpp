@@ -95,6 +95,21 @@ TEST_F(StartingUp, FetchedValuesApplyAndOutlastAFailedFetch) {
     }
 }
 
+TEST_F(StartingUp, AFlagThatIsNeitherYesNorNoCostsTheFetchAndIsNamed) {
+    test::LoopbackServer server;
+    SetSetting("firebase", "remoteConfigSource", server.Url("/config"));
+    server.On("/config", 200, R"({"dynamic_complexity_enabled": "maybe", "auto_hint_timeout": 15})");
+    for (int start = 0; start < 2; ++start) {
+        LaunchToGame();
+        EXPECT_EQ(Get<RemoteConfigSettings>().AutoHintTimeout, 10);
+        Close();
+    }
+    EXPECT_EQ(Console.Count("The remote flag dynamic_complexity_enabled is neither yes nor no but 'maybe': the "
+                            "fetched values are not applied"),
+              2);
+    EXPECT_EQ(Console.Count("unhandled exception"), 0);
+}
+
 TEST_F(StartingUp, ASilentConfigurationServerDoesNotHoldUpTheGame) {
     test::LoopbackServer server;
     server.Hang("/config");

@@ -42,10 +42,14 @@ bool ReadFlag(const RemoteValueReader& read, const std::string& key) {
         return true;
     if (std::ranges::any_of(std::array{"0", "false", "f", "no", "n", "off", ""}, isText))
         return false;
-    throw std::invalid_argument(fmt::format("The remote value \"{}\" is not a boolean", key));
+    throw RemoteFlagError(key, read(key));
 }
 
 } // namespace
+
+RemoteFlagError::RemoteFlagError(std::string key, std::string text)
+    : std::invalid_argument(fmt::format("The remote value \"{}\" is not a boolean", key)), Key(std::move(key)),
+      Text(std::move(text)) {}
 
 RemoteConfigDefaults MakeRemoteConfigDefaults() {
     return {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +17,15 @@ using RemoteConfigDefaults = std::vector<std::pair<std::string, std::variant<boo
 /// The text of a key: the server's value, else the registered default, else empty.
 using RemoteValueReader = std::function<std::string(const std::string& key)>;
 
+/// A flag whose text is neither yes nor no.
+class RemoteFlagError : public std::invalid_argument {
+public:
+    RemoteFlagError(std::string key, std::string text);
+
+    std::string Key;
+    std::string Text;
+};
+
 /// What start-up registers with the remote-configuration service. Three of them differ from the built-in values.
 RemoteConfigDefaults MakeRemoteConfigDefaults();
 
@@ -25,7 +35,7 @@ int GetRemoteConfigIntValue(const RemoteValueReader& read, const std::string& ke
 bool GetRemoteConfigBoolValue(const RemoteValueReader& read, const std::string& key,
                               const RemoteConfigDefaults& defaults);
 
-/// Stores the activated values. A flag that is no yes or no raises before anything is stored.
+/// Stores the activated values. A flag that is no yes or no raises `RemoteFlagError` before anything is stored.
 void ApplyFetchedValues(const RemoteValueReader& read, const RemoteConfigDefaults& defaults,
                         RemoteConfigSettings& settings, GameUserData& userData);
 

@@ -55,8 +55,8 @@ TEST_F(RemoteConfig, ServerValuesWinWhereTheyParse) {
 }
 
 TEST_F(RemoteConfig, ABadFlagCostsTheFetchAndABadPromotionOnlyItself) {
-    EXPECT_ANY_THROW(
-        Fetch({{"dynamic_complexity_enabled", "maybe"}, {"auto_hint_timeout", "15"}, {"user_split", "B"}}));
+    EXPECT_THROW(Fetch({{"dynamic_complexity_enabled", "maybe"}, {"auto_hint_timeout", "15"}, {"user_split", "B"}}),
+                 RemoteFlagError);
     EXPECT_EQ(Settings.AutoHintTimeout, 10);
     EXPECT_EQ(UserData.UserSplit, "");
 
