@@ -29,7 +29,7 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_Data.size() - m_Read + QIODevice::bytesAvailable(); }
 
-    /// Only the reply, which it belongs to, asks.
+    /// Qt asks before it sends the body again: for a redirect, which came with an answer, it may.
     bool reset() override {
         const auto* reply = qobject_cast<const QNetworkReply*>(parent());
         if (!reply || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
