@@ -11,6 +11,8 @@ class PreloaderScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The preloader scene owns it")
     Q_PROPERTY(QString failure MEMBER m_Failure NOTIFY changed)
+    /// What failed and how, in small print under `failure`; may be empty.
+    Q_PROPERTY(QString failureDetail MEMBER m_FailureDetail NOTIFY changed)
 
 public:
     explicit PreloaderScreen(LoadingBar& bar);
@@ -23,6 +25,7 @@ signals:
 
 private:
     QString m_Failure;
+    QString m_FailureDetail;
     View m_Backdrop{Layer::Backdrop, "Cindra.App/PreloaderBackdrop"};
     View m_View;
 };
