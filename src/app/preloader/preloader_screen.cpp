@@ -24,6 +24,11 @@ void PreloaderScreen::ShowFailure(const std::exception_ptr& error) {
     emit changed();
 }
 
+void PreloaderScreen::SetWaiting(bool waiting) {
+    m_Waiting = waiting;
+    emit changed();
+}
+
 void PreloaderScreen::Quit() {
     Lifecycle::Instance().Quit();
 }
