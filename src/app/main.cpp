@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
             return Play(options, argv[0]);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", app_info::ProgramName, error.what());
         const auto* refusal = dynamic_cast<const StartError*>(&error);
+        fmt::print(stderr, "{}: {}\n", app_info::ProgramName, error.what());
+        if (refusal && !refusal->Detail.empty())
+            fmt::print(stderr, "{}\n", refusal->Detail);
         return refusal ? refusal->ExitCode : 1;
     }
 }

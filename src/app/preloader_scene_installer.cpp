@@ -45,6 +45,7 @@ void InstallPreloaderScene(Scene& scene) {
     auto& screen = scene.Add<PreloaderScreen>();
     auto& core = scene.AddLasting<GameCore>(application, root, scene.Add<StartupServices>());
     QObject::connect(&core, &GameCore::OnStartFailed, &screen, &PreloaderScreen::ShowFailure);
+    QObject::connect(&core, &GameCore::OnWaitingForPlayer, &screen, &PreloaderScreen::SetWaiting);
 }
 
 } // namespace tavrin::cindra

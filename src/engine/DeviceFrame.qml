@@ -5,8 +5,9 @@ import Cindra.Engine
 Item {
     id: root
 
+    // Where the screen lies, in the window's pixels.
     required property Item screen
-    readonly property rect area: Qt.rect(screen.x, screen.y, screen.width * screen.scale, screen.height * screen.scale)
+    readonly property rect area: Qt.rect(screen.x, screen.y, screen.width, screen.height)
 
     component Shade: Rectangle {
         color: "#66000000"
@@ -21,7 +22,7 @@ Item {
     Shade { y: root.area.bottom; width: root.width; height: root.height - y }
 
     Rectangle {
-        readonly property real inset: Display.safeTop * root.screen.scale
+        readonly property real inset: Display.safeTop * Display.pixelRatio
 
         x: root.area.left + (root.area.width - width) / 2
         y: root.area.top + (inset - height) / 2

@@ -138,14 +138,18 @@ void Stage::MakeWindow() {
     auto& scenery = *qobject_cast<QQuickItem*>(m_Scenery.get());
     m_Layers.push_back(NewItem(&scenery));
     // The table has a screen of its own, in the scenery, that lies and clips where the screen of the other layers does.
-    m_TableScreen = NewItem(&scenery, display.Size());
-    m_TableScreen->setClip(true);
+    // Each screen clips in an item of the window's pixels: the software renderer rounds a clip to whole units of the
+    // item that clips, and the screen is not always a whole number of units wide, which left out its last column.
+    m_TableClip = NewItem(&scenery);
+    m_TableClip->setClip(true);
+    m_TableScreen = NewItem(m_TableClip, display.Size());
     m_Layers.push_back(NewItem(m_TableScreen, display.Size()));
-    m_Screen = NewItem(content, display.Size());
-    m_Screen->setClip(true);
+    m_ScreenClip = NewItem(content);
+    m_ScreenClip->setClip(true);
+    m_Screen = NewItem(m_ScreenClip, display.Size());
     while (m_Layers.size() <= static_cast<std::size_t>(Layer::Debug))
         m_Layers.push_back(NewItem(m_Screen, display.Size()));
-    const QVariantMap frame{{"parent", QVariant::fromValue(content)}, {"screen", QVariant::fromValue(m_Screen)}};
+    const QVariantMap frame{{"parent", QVariant::fromValue(content)}, {"screen", QVariant::fromValue(m_ScreenClip)}};
     m_DeviceFrame = Create("Cindra.Engine/DeviceFrame", frame);
     FitToWindow();
 
@@ -164,10 +168,13 @@ void Stage::FitToWindow() {
         return;
 
     const QSizeF margins = (window - display.Size() * scale) / 2;
-    for (QQuickItem* screen : {m_TableScreen, m_Screen}) {
-        screen->setScale(scale);
-        screen->setPosition({std::round(margins.width()), std::round(margins.height())});
+    const QSizeF pixels = display.Size() * scale;
+    for (QQuickItem* clip : {m_TableClip, m_ScreenClip}) {
+        clip->setPosition({std::round(margins.width()), std::round(margins.height())});
+        clip->setSize({std::round(pixels.width()), std::round(pixels.height())});
     }
+    for (QQuickItem* screen : {m_TableScreen, m_Screen})
+        screen->setScale(scale);
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);

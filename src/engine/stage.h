@@ -57,7 +57,9 @@ private:
     std::unique_ptr<QQuickWindow> m_Window;
     std::unique_ptr<QObject> m_DeviceFrame;
     std::unique_ptr<QObject> m_Scenery;
+    QQuickItem* m_TableClip = nullptr; ///< The table's screen, in the window's pixels.
     QQuickItem* m_TableScreen = nullptr;
+    QQuickItem* m_ScreenClip = nullptr;
     QQuickItem* m_Screen = nullptr;
     std::vector<QQuickItem*> m_Layers;
     std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.

@@ -37,9 +37,9 @@ void CrispItem::Redraw() {
 }
 
 QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    const QSize size = Canvas().size().toSize();
-    const QSize pixels = (Canvas().size() * Display::Instance().PixelRatio()).toSize();
-    if (size.isEmpty() || pixels.isEmpty()) {
+    const QSizeF size = Canvas().size();
+    const QSize pixels = (size * Display::Instance().PixelRatio()).toSize();
+    if (pixels.isEmpty()) {
         delete old;
         return nullptr;
     }

@@ -23,8 +23,9 @@ public:
 protected:
     void Redraw();
 
-    /// Where to paint: Qt rounds the item to whole units.
-    QRectF Canvas() const { return QRectF({}, size().toSize()); }
+    /// Where to paint: the whole item, to its last fraction of a unit, as one that fills the screen must reach the
+    /// screen's last pixel column.
+    QRectF Canvas() const { return QRectF({}, size()); }
 
     /// How far, in units, the picture changes from row to row below its top edge and above its bottom edge; every row
     /// between is the same. Negative where the rows differ all the way.

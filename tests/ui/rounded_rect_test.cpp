@@ -17,9 +17,9 @@ QImage PixelsOf(QQuickItem& item) {
     return window.grabWindow().copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }
 
-class RoundedRects : public testing::Test {
+class Painting : public testing::Test {
 protected:
-    RoundedRects() {
+    Painting() {
         QObject::connect(&Stage::Instance(), &Stage::OnQmlWarning, &m_Owner,
                          [](const QString& warning) { ADD_FAILURE() << warning.toStdString(); });
         Stage::Instance().Window().show();
@@ -31,7 +31,42 @@ protected:
     QObject m_Owner;
 };
 
-TEST_F(RoundedRects, ATallCardLooksTheSameWhenOnlyItsEdgesArePainted) {
+std::unique_ptr<QQuickItem> Put(Layer layer, const QByteArray& qml) {
+    QQmlComponent component(&Stage::Instance().Qml());
+    component.setData("import QtQuick; import Cindra.Ui\n" + qml, {});
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(&Stage::Instance().LayerItem(layer))}}));
+    if (!made)
+        ADD_FAILURE() << component.errorString().toStdString();
+    return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(made.release()));
+}
+
+TEST_F(Painting, WhatFillsTheScreenCoversItsLastPixelColumnAndRow) {
+    // The phone's screen is 411.43 units wide. The windows: half the phone's pixels, an odd width, and one so wide that
+    // the screen ends within a pixel.
+    const QSize windows[] = {{540, 960}, {601, 1400}, {700, 900}};
+    const char* covers[] = {"Rectangle { anchors.fill: parent; color: 'white' }",
+                            "RoundedRect { anchors.fill: parent; radius: 16; color: 'white' }"};
+    const auto backdrop = Put(Layer::Backdrop, "Rectangle { anchors.fill: parent; color: 'blue' }");
+    const auto table = Put(Layer::Table, "Rectangle { anchors.fill: parent; color: 'red' }");
+    for (const QSize window : windows) {
+        Stage::Instance().Window().resize(window);
+        QCoreApplication::processEvents();
+        const QQuickItem& screen = Stage::Instance().LayerItem(Layer::Screens);
+        const QPointF end = screen.mapToScene({screen.width(), screen.height()});
+        const QPointF middle = screen.mapToScene({screen.width() / 2, screen.height() / 2});
+        const QPoint last(int(std::floor(end.x() - 0.5)), int(std::floor(end.y() - 0.5)));
+        for (const char* cover : covers) {
+            const auto page = Put(Layer::Screens, cover);
+            const QImage shot = Stage::Instance().Window().grabWindow();
+            const auto at = [&shot](int x, int y) { return QColor(shot.pixel(x, y)).name().toStdString(); };
+            EXPECT_EQ(at(last.x(), int(middle.y())), "#ffffff") << window.width() << " wide, " << cover;
+            EXPECT_EQ(at(int(middle.x()), last.y()), "#ffffff") << window.width() << " wide, " << cover;
+        }
+    }
+}
+
+TEST_F(Painting, ATallCardLooksTheSameWhenOnlyItsEdgesArePainted) {
     // A fade from a colour to itself keeps the whole picture, and looks the same as the colour alone.
     const struct {
         const char* Qml;
@@ -41,15 +76,10 @@ TEST_F(RoundedRects, ATallCardLooksTheSameWhenOnlyItsEdgesArePainted) {
         {"radius: 8; color: '#2e7d4f'; borderColor: Qt.rgba(1, 1, 1, 0.4)"},
     };
     for (const auto& row : cases) {
-        QQmlComponent component(&Stage::Instance().Qml());
-        component.setData(QByteArray("import QtQuick; import Cindra.Ui\nRoundedRect { x: 13; y: 21; width: 150; "
-                                     "height: 330; ") +
-                              row.Qml + " }",
-                          {});
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{"parent", QVariant::fromValue(&Stage::Instance().LayerItem(Layer::Hud))}}));
-        auto& card = *qobject_cast<QQuickItem*>(made.get());
+        const auto made =
+            Put(Layer::Hud, QByteArray("RoundedRect { x: 13; y: 21; width: 150; height: 330; ") + row.Qml + " }");
+        ASSERT_TRUE(made);
+        auto& card = *made;
 
         const QImage banded = PixelsOf(card);
         card.setProperty("topColor", card.property("color"));

@@ -10,6 +10,10 @@ Item {
     required property PreloaderScreen model
     required property LoadingBar bar
     readonly property bool failed: model.failure !== ""
+    // Under a prompt the logo and the bar step back, rather than peep out around its card.
+    property real presence: model.waiting ? 0 : 1
+
+    Behavior on presence { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
 
     objectName: "preloader"
     anchors.fill: parent
@@ -20,6 +24,8 @@ Item {
         width: 320
         height: 248
         path: "art/logo.svg"
+        opacity: root.presence
+        visible: opacity > 0
 
         Behavior on anchors.verticalCenterOffset {
             enabled: root.failed
@@ -30,7 +36,8 @@ Item {
     LoadingBarView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height * 0.75
-        visible: !root.failed
+        visible: !root.failed && opacity > 0
+        opacity: root.presence
         bar: root.bar
     }
 
@@ -63,6 +70,14 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.inkSoft
             text: root.model.failure
+        }
+        CaptionText {
+            objectName: "failureDetail"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            visible: text !== ""
+            text: root.model.failureDetail
         }
         PrimaryButton {
             objectName: "quit"

@@ -2,6 +2,7 @@
 
 #include "engine/lifecycle.h"
 #include "engine/start_error.h"
+#include "engine/text.h"
 
 namespace tavrin::cindra {
 
@@ -14,11 +15,17 @@ void PreloaderScreen::ShowFailure(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const StartError& refusal) {
         m_Failure = refusal.what();
+        m_FailureDetail = ToQString(refusal.Detail);
     } catch (const std::exception&) {
         m_Failure = tr("Something went wrong while loading. Please close the game and open it again.");
     }
     // The game scene may have come far enough to put screens of its own over this one.
     m_View.Raise();
+    emit changed();
+}
+
+void PreloaderScreen::SetWaiting(bool waiting) {
+    m_Waiting = waiting;
     emit changed();
 }
 

@@ -11,11 +11,16 @@ class PreloaderScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The preloader scene owns it")
     Q_PROPERTY(QString failure MEMBER m_Failure NOTIFY changed)
+    /// What failed and how, in small print under `failure`; may be empty.
+    Q_PROPERTY(QString failureDetail MEMBER m_FailureDetail NOTIFY changed)
+    /// A prompt stands over the screen, and the start waits for the player's answer.
+    Q_PROPERTY(bool waiting MEMBER m_Waiting NOTIFY changed)
 
 public:
     explicit PreloaderScreen(LoadingBar& bar);
 
     void ShowFailure(const std::exception_ptr& error);
+    void SetWaiting(bool waiting);
     Q_INVOKABLE void Quit();
 
 signals:
@@ -23,6 +28,8 @@ signals:
 
 private:
     QString m_Failure;
+    QString m_FailureDetail;
+    bool m_Waiting = false;
     View m_Backdrop{Layer::Backdrop, "Cindra.App/PreloaderBackdrop"};
     View m_View;
 };

@@ -141,7 +141,13 @@ void GameCore::InitLeaderboard() {
 
 void GameCore::CheckForUpdate() {
     Logger.Information("Check for need update");
-    if (!m_Services.Update.NeedUpdate([this] { StartGame(); }))
+    const auto later = [this] {
+        emit OnWaitingForPlayer(false);
+        StartGame();
+    };
+    if (m_Services.Update.NeedUpdate(later))
+        emit OnWaitingForPlayer(true);
+    else
         StartGame();
 }
 

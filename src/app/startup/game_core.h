@@ -50,6 +50,8 @@ signals:
     void OnPushTokenChange(const std::string& token);
     /// A step has failed, and the game will not open.
     void OnStartFailed(const std::exception_ptr& error);
+    /// The start waits for the player's answer to a prompt over the loading screen, or goes on again.
+    void OnWaitingForPlayer(bool waiting);
 
 private:
     // game_core.cpp

@@ -3,8 +3,9 @@ import Cindra.Engine
 import Cindra.Ui
 
 // A full screen: a green header over a cream sheet. Children fill the sheet, clear of cut-outs and of the banner.
-// `actions` stand at the left of the header. The close control and the back key raise `closeRequested`; a page that
-// gives the back key to a control of its own clears `closesOnBack`, and the frame then only keeps the key from the table.
+// `actions` stand at the left of the header, and a `titleMark` just left of the title. The close control and the back
+// key raise `closeRequested`; a page that gives the back key to a control of its own clears `closesOnBack`, and the
+// frame then only keeps the key from the table.
 //
 //     PageFrame {
 //         shown: model.isOpen; title: qsTr("Settings"); onCloseRequested: model.Close()
@@ -19,6 +20,8 @@ Reveal {
     property string closeName: "close"
     property alias sheetColor: sheet.color
     property alias actions: actionRow.data
+    // Stands just left of the title, as a part of it rather than a control.
+    property alias titleMark: titleMark.data
     // How far a cut-out pushes the header's top edge down: all the way, unless the page hands the header to a
     // SafeAreaManager. Its bottom edge stays below the whole cut-out, so that a title centred in it keeps clear of one.
     property real headerInset: Display.safeTop
@@ -57,7 +60,15 @@ Reveal {
         height: 64 + Display.safeTop - root.headerInset
 
         Row { id: actionRow; x: Theme.spaceSmall; anchors.verticalCenter: parent.verticalCenter }
+        Item {
+            id: titleMark
+            anchors.verticalCenter: parent.verticalCenter
+            x: title.x + (title.width - title.contentWidth) / 2 - width - Theme.spaceSmall
+            width: childrenRect.width
+            height: childrenRect.height
+        }
         HeadlineText {
+            id: title
             objectName: "title"
             anchors.centerIn: parent
             width: parent.width - 2 * (Math.max(actionRow.width, Theme.touchTarget) + Theme.space)

@@ -198,7 +198,9 @@ TEST_F(StartingUp, AnUnreadableRecordStopsTheStartWithAMessage) {
     Launch();
     WaitFor("startFailure");
     EXPECT_TRUE(ShowsText("The game could not start"));
-    EXPECT_THAT(TextOf("reason"), HasSubstr("GameUserData"));
+    // A sentence for the player, and under it the file and the system's reason.
+    EXPECT_THAT(TextOf("reason"), testing::AllOf(HasSubstr("Your progress is kept"), Not(HasSubstr("GameUserData"))));
+    EXPECT_THAT(TextOf("failureDetail"), testing::AllOf(HasSubstr(record.string()), HasSubstr("directory")));
     EXPECT_FALSE(IsShown("loadingBar"));
     EXPECT_FALSE(Scenes::Instance().IsLoaded(GameSceneName));
     Screenshot("start_failure_record");

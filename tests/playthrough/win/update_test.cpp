@@ -19,8 +19,11 @@ public:
 
 TEST_F(Updating, AnOptionalUpdateCanBePutOff) {
     LaunchOutdated(false);
+    Step(1s);
     Screenshot("update-optional");
     EXPECT_FALSE(IsShown("hud"));
+    // The loading screen's logo and bar step back from under the offer.
+    EXPECT_FALSE(IsShown("loadingBar"));
 
     Tap("updateOffer/second");
     WaitFor("hud");
@@ -29,6 +32,7 @@ TEST_F(Updating, AnOptionalUpdateCanBePutOff) {
 
 TEST_F(Updating, AForcedUpdateLeadsOnlyToTheStore) {
     LaunchOutdated(true);
+    Step(1s);
     Screenshot("update-forced");
     PressBack();
     Step(5s);

@@ -224,5 +224,7 @@ PACKS = [standard, classic, four_colour, midnight, large_print, woodland]
 
 
 def icon(pack):
-    """A gallery tile: the pack's king lying over one of its number cards."""
-    return [svg.place(0, 0, pack("7", "s"), scale=0.64), svg.place(90, 126, pack("k", "h"), scale=0.64)]
+    """A gallery tile: the pack's king lying over one of its number cards, each the same way clear of two edges."""
+    margin, scale = 14, 0.56
+    return [svg.place(margin, margin, pack("7", "s"), scale=scale),
+            svg.place(WIDTH * (1 - scale) - margin, HEIGHT * (1 - scale) - margin, pack("k", "h"), scale=scale)]

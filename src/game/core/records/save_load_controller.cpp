@@ -90,7 +90,10 @@ void SaveLoadController::LoadFromFile() {
             }
     } catch (const FileError& error) {
         DisableSave();
-        throw StartError(error.what());
+        // Saving stays off, so that nothing is written over what could not be read.
+        throw StartError("Your progress is kept, but one of its files could not be read. Please close the game and "
+                         "open it again.",
+                         error.what());
     }
 }
 

@@ -32,9 +32,14 @@ TEST_F(LeagueViews, AClimbTakesFourSecondsAndMovesOnlyTheRowsItPasses) {
     EXPECT_FALSE(hasEnded);
 
     std::vector<float> places;
-    for (const LeaderboardItem* row : Window.GetContent())
+    std::vector<std::string> ranks;
+    for (const LeaderboardItem* row : Window.GetContent()) {
         places.push_back(row->Place());
+        ranks.push_back(row->Rank().toStdString());
+    }
     EXPECT_THAT(places, testing::ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 5, 10));
+    // The rows passed show the places that they slid to, and no place shows twice.
+    EXPECT_THAT(ranks, testing::ElementsAre("1.", "2.", "3.", "4.", "6.", "7.", "8.", "9.", "5.", "10."));
     EXPECT_EQ(Window.Centre(), 5);
     Step(0.2s);
     EXPECT_TRUE(hasEnded);

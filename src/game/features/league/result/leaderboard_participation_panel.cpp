@@ -3,7 +3,11 @@
 #include "engine/wait.h"
 #include "game/core/ports/i_sound_manager.h"
 
+#include <QPointer>
+
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tavrin::cindra {
 namespace {
@@ -43,10 +47,19 @@ Task<> LeaderboardParticipationPanel::Animate(int newPosition, Action onAnimatio
 }
 
 Task<> LeaderboardParticipationPanel::Climb(LeaderboardItem& mine, int from, int to) {
-    const auto slideDown = [this, from, to](float share) {
-        for (LeaderboardItem* row : m_Window.GetContent()) {
-            if (!row->IsMe() && row->Position() >= to && row->Position() < from)
-                row->UpdatePosition(static_cast<float>(row->Position()) + share);
+    // Each row that the player passes shows the place that it slides down to, as the player's row shows its own: no
+    // two rows show the same number.
+    std::vector<std::pair<QPointer<LeaderboardItem>, int>> passed;
+    for (LeaderboardItem* row : m_Window.GetContent()) {
+        if (!row->IsMe() && row->Position() >= to && row->Position() < from) {
+            passed.emplace_back(row, row->Position());
+            row->UpdateLeaderboardPosition(row->Position() + 1);
+        }
+    }
+    const auto slideDown = [passed](float share) {
+        for (const auto& [row, position] : passed) {
+            if (row)
+                row->UpdatePosition(static_cast<float>(position) + share);
         }
     };
     const auto moveUp = [this, &mine, from, to](float share) {

@@ -23,8 +23,9 @@ PageFrame {
     onCloseRequested: menus.CloseThemesMenu()
     onHidden: model.Disable()
 
-    actions: PersonalizationLineController {
-        width: Theme.touchTarget
+    // Beside the title rather than among the header's controls, where it would read as one.
+    titleMark: PersonalizationLineController {
+        width: 32
         height: Theme.touchTarget
         currentId: root.tab
         paksData: [
