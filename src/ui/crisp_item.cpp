@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <bit>
 #include <cmath>
@@ -89,8 +90,14 @@ QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         m_Dirty = false;
     }
     const auto unitsAt = [rowsPerUnit](int row) { return row / rowsPerUnit; };
+    // The software renderer smooths the edges of each picture it draws, so that where two bands meet at a fraction of a
+    // pixel both fade and the table shows through in a line. There the middle, whose rows are those of the edges next
+    // to it, reaches a pixel under each of its neighbours.
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const int overlap = software ? 1 : 0;
     top->setRect(QRectF(0, 0, size.width(), unitsAt(edgeRows)));
-    middle->setRect(QRectF(0, unitsAt(edgeRows), size.width(), unitsAt(bottomRow) - unitsAt(edgeRows)));
+    middle->setRect(QRectF(0, unitsAt(edgeRows - overlap), size.width(),
+                           unitsAt(bottomRow + overlap) - unitsAt(edgeRows - overlap)));
     bottom->setRect(QRectF(0, unitsAt(bottomRow), size.width(), size.height() - unitsAt(bottomRow)));
     return bands;
 }
