@@ -85,16 +85,18 @@ QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const int bottomRow = pixels.height() - edgeRows;
     if (m_Dirty) {
         top->setTexture(PaintRows(pixels, 0, edgeRows));
-        middle->setTexture(PaintRows(pixels, edgeRows, MiddleRows));
+        const QImage rows = PictureOfRows(pixels, edgeRows, MiddleRows);
+        m_OpaqueMiddle = qAlpha(rows.pixel(rows.width() / 2, 0)) == 255;
+        middle->setTexture(window()->createTextureFromImage(rows, QQuickWindow::TextureHasAlphaChannel));
         bottom->setTexture(PaintRows(pixels, bottomRow, edgeRows));
         m_Dirty = false;
     }
     const auto unitsAt = [rowsPerUnit](int row) { return row / rowsPerUnit; };
     // The software renderer smooths the edges of each picture it draws, so that where two bands meet at a fraction of a
-    // pixel both fade and the table shows through in a line. There the middle, whose rows are those of the edges next
-    // to it, reaches a pixel under each of its neighbours.
+    // pixel both fade and the table shows through in a line. There an opaque middle, whose rows are those of the edges
+    // next to it, reaches a pixel under each of its neighbours; a see-through one would darken the rows it shares.
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    const int overlap = software ? 1 : 0;
+    const int overlap = software && m_OpaqueMiddle ? 1 : 0;
     top->setRect(QRectF(0, 0, size.width(), unitsAt(edgeRows)));
     middle->setRect(QRectF(0, unitsAt(edgeRows - overlap), size.width(),
                            unitsAt(bottomRow + overlap) - unitsAt(edgeRows - overlap)));
@@ -110,6 +112,11 @@ QSGImageNode* CrispItem::MakeNode() const {
 }
 
 QSGTexture* CrispItem::PaintRows(QSize pixels, int firstRow, int rows) {
+    return window()->createTextureFromImage(PictureOfRows(pixels, firstRow, rows),
+                                            QQuickWindow::TextureHasAlphaChannel);
+}
+
+QImage CrispItem::PictureOfRows(QSize pixels, int firstRow, int rows) {
     // The same picture that a QQuickPaintedItem paints, scaled from the item's units to the texture's pixels.
     QImage picture(pixels.width(), rows, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -121,7 +128,7 @@ QSGTexture* CrispItem::PaintRows(QSize pixels, int firstRow, int rows) {
     painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
     paint(&painter);
     painter.end();
-    return window()->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel);
+    return picture;
 }
 
 void CrispItem::releaseResources() {

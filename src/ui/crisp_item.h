@@ -38,9 +38,11 @@ private:
     QSGImageNode* MakeNode() const;
     /// Paints `rows` rows of the picture, from `firstRow` on, in a picture of `pixels` as a whole.
     QSGTexture* PaintRows(QSize pixels, int firstRow, int rows);
+    QImage PictureOfRows(QSize pixels, int firstRow, int rows);
 
     bool m_Dirty = true;
-    bool m_Banded = false; ///< Whether the node holds the top edge, the middle and the bottom edge.
+    bool m_Banded = false;       ///< Whether the node holds the top edge, the middle and the bottom edge.
+    bool m_OpaqueMiddle = false; ///< Whether the middle's rows hide what lies under them.
 };
 
 } // namespace tavrin::ui
