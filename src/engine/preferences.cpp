@@ -2,6 +2,11 @@
 
 #include "engine/file_writer.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace tavrin {
 
 using nlohmann::json;
@@ -31,14 +36,22 @@ std::string Preferences::GetString(const std::string& key, std::string fallback)
     return found != m_Values.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
 }
 
+// A number that a damaged or edited file holds beyond what the type can is no value of it.
 int Preferences::GetInt(const std::string& key, int fallback) const {
     const auto found = m_Values.find(key);
-    return found != m_Values.end() && found->is_number_integer() ? found->get<int>() : fallback;
+    if (found == m_Values.end() || !found->is_number_integer())
+        return fallback;
+    const auto fits = [fallback](auto value) { return std::in_range<int>(value) ? static_cast<int>(value) : fallback; };
+    return found->is_number_unsigned() ? fits(found->get<std::uint64_t>()) : fits(found->get<std::int64_t>());
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
     const auto found = m_Values.find(key);
-    return found != m_Values.end() && found->is_number_float() ? found->get<float>() : fallback;
+    if (found == m_Values.end() || !found->is_number_float())
+        return fallback;
+    const auto value = found->get<double>();
+    return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value)
+                                                                                        : fallback;
 }
 
 void Preferences::DeleteKey(const std::string& key) {

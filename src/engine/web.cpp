@@ -24,16 +24,24 @@ using Outcome = WebResponse::Outcome;
 /// can read from the start again, and this one then refuses. The post fails instead of reaching the server twice.
 class OneTimeBody : public QIODevice {
 public:
-    explicit OneTimeBody(QByteArray data) : m_Data(std::move(data)) { open(ReadOnly | Unbuffered); }
+    OneTimeBody(QByteArray data, QUrl first) : m_Data(std::move(data)), m_First(std::move(first)) {
+        open(ReadOnly | Unbuffered);
+    }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_Data.size() - m_Read + QIODevice::bytesAvailable(); }
 
-    /// Qt asks before it sends the body again: for a redirect, which came with an answer, it may.
+    /// Qt asks before it sends the body again. It may for the redirect of the first answer: by then the reply has
+    /// the answer's status and still names the first place. A connection that closes unanswered after that leaves the
+    /// reply naming the place it was sent to, and a second redirect is not followed with the body.
     bool reset() override {
         const auto* reply = qobject_cast<const QNetworkReply*>(parent());
-        if (!reply || !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        if (m_Rewound || !reply || reply->url() != m_First)
             return false;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 || status > 399)
+            return false;
+        m_Rewound = true;
         m_Read = 0;
         return true;
     }
@@ -53,6 +61,8 @@ protected:
 private:
     QByteArray m_Data;
     qint64 m_Read = 0;
+    QUrl m_First;
+    bool m_Rewound = false;
 };
 
 /// One request on the wire, aborted when it goes out of scope.
@@ -73,7 +83,7 @@ public:
             // Unbuffered, so that Qt reads the body from the device itself and must ask it to start again.
             outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.Body.size()));
             outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            auto* body = new OneTimeBody(QByteArray::fromStdString(request.Body));
+            auto* body = new OneTimeBody(QByteArray::fromStdString(request.Body), url);
             m_Reply = manager.post(outgoing, body);
             body->setParent(m_Reply); // It lives as long as the reply reads it.
         } else {

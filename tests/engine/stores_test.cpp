@@ -50,6 +50,22 @@ TEST_F(Stores, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(ReadFile(Paths().Data / "preferences.json.damaged"), R"({"wins": 3)");
 }
 
+TEST_F(Stores, AStoredNumberBeyondItsKindReadsAsNone) {
+    StopEngine();
+    ReplaceFile(Paths().Data / "preferences.json",
+                R"({"huge": 1e300, "small": -1e300, "long": 4294967304, "unsigned": 18446744073709551615,
+                    "low": -2147483649, "fine": 2.5, "top": 2147483647})");
+    StartEngine();
+    const auto& preferences = Preferences::Instance();
+    EXPECT_EQ(preferences.GetFloat("huge", 7), 7);
+    EXPECT_EQ(preferences.GetFloat("small", 7), 7);
+    EXPECT_EQ(preferences.GetInt("long", 7), 7);
+    EXPECT_EQ(preferences.GetInt("unsigned", 7), 7);
+    EXPECT_EQ(preferences.GetInt("low", 7), 7);
+    EXPECT_EQ(preferences.GetFloat("fine"), 2.5F);
+    EXPECT_EQ(preferences.GetInt("top"), 2147483647);
+}
+
 TEST_F(Stores, ABadSettingsFileStopsTheStartAndIsNamed) {
     StopEngine();
     const std::pair<const char*, const char*> cases[] = {

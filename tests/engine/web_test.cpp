@@ -21,7 +21,9 @@ using testing::HasSubstr;
 /// unanswered, as a server does when it closes an idle connection. It keeps the body of every request that arrived.
 class HangingUpServer {
 public:
-    explicit HangingUpServer(int answered) : m_Answered(answered) {
+    /// Answers `answered` requests a connection, and sends the very first request elsewhere on its own origin.
+    explicit HangingUpServer(int answered, bool redirectsFirst = false)
+        : m_Answered(answered), m_RedirectsFirst(redirectsFirst) {
         m_Socket = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
@@ -79,20 +81,26 @@ private:
             const std::size_t length = lengthAt < headersEnd ? std::stoul(received.substr(lengthAt + 16)) : 0;
             if (received.size() < headersEnd + 4 + length)
                 continue;
+            bool first = false;
             {
                 const std::scoped_lock lock(m_Mutex);
                 m_Bodies.push_back(received.substr(headersEnd + 4, length));
+                first = m_Bodies.size() == 1;
             }
             received.erase(0, headersEnd + 4 + length);
             if (++requests > m_Answered)
                 break;
-            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            const std::string_view answer =
+                m_RedirectsFirst && first
+                    ? "HTTP/1.1 308 Permanent Redirect\r\nLocation: /here\r\nContent-Length: 0\r\n\r\n"
+                    : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
             EXPECT_EQ(write(connection, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
         }
         close(connection);
     }
 
     int m_Answered;
+    bool m_RedirectsFirst;
     int m_Socket = -1;
     int m_Port = 0;
     mutable std::mutex m_Mutex;
@@ -150,6 +158,11 @@ TEST_F(WebRequests, APostIsSentOnceEvenWhenTheServerHangsUpUnanswered) {
         }
         EXPECT_EQ(server.Bodies(), sent) << answered;
     }
+
+    // Sent on to another place, which hangs up unanswered, the post is not sent there again.
+    HangingUpServer server(1, true);
+    EXPECT_FALSE(Send(WebRequest::Post(server.Url(), "moved")).IsSuccess());
+    EXPECT_EQ(server.Bodies(), std::vector<std::string>(2, "moved"));
 }
 
 TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {

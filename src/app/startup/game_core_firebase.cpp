@@ -88,6 +88,9 @@ Task<> GameCore::LoadFirebaseRemoteConfig(RemoteConfigDefaults defaults) {
         // The activated values keep it until the service sends another, so it comes back at every start.
         Logger.Warning("The remote flag {Key} is neither yes nor no but '{Value}': the fetched values are not applied",
                        error.Key, error.Text);
+    } catch (const std::exception& error) {
+        // Such as a cross-promotion table that does not read: the other values are applied, and the table in use stays.
+        Logger.Warning("A fetched value is unreadable and is not applied: {Reason}", error.what());
     }
 }
 
