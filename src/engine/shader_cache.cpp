@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,9 +38,14 @@ bool FillHoles(const fs::path& index) {
     struct stat status {};
     bool filled = true;
     if (fstat(file, &status) == 0 && status.st_blocks * 512 < status.st_size)
-        filled = fallocate(file, 0, 0, status.st_size) == 0 || errno != ENOSPC;
+        filled = fallocate(file, 0, 0, status.st_size) == 0;
     close(file);
     return filled;
+}
+
+bool IsOff() {
+    const char* off = Variable("MESA_SHADER_CACHE_DISABLE");
+    return off && (std::string_view(off) == "true" || std::string_view(off) == "1");
 }
 
 } // namespace
@@ -63,6 +69,17 @@ std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed) {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     return fmt::format("Only {} kB are free on the disk of {}, so the driver's shader cache stays off for this run",
                        *free / 1024, folder.string());
+}
+
+std::optional<std::string> FillShaderCacheHoles() {
+    if (IsOff() || std::getenv("MESA_GLSL_CACHE_DISABLE"))
+        return std::nullopt;
+    const auto index = ShaderCacheFolder() / "mesa_shader_cache" / "index";
+    if (FillHoles(index))
+        return std::nullopt;
+    return fmt::format("The driver's shader index {} has holes that its disk has no room for: should the disk fill up, "
+                       "the driver can end the game",
+                       index.string());
 }
 
 } // namespace tavrin

@@ -19,4 +19,8 @@ std::filesystem::path ShaderCacheFolder();
 /// before any OpenGL context is made. Returns what to log when it turns the cache off.
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed = ShaderCacheRoom);
 
+/// Gives the blocks that the driver's index leaves out to an index that the driver has made in this run, on the first
+/// start or after its cache was cleared. Call it once the OpenGL context is made. Returns what to log when it cannot.
+std::optional<std::string> FillShaderCacheHoles();
+
 } // namespace tavrin

@@ -6,6 +6,7 @@
 #include "engine/display.h"
 #include "engine/lifecycle.h"
 #include "engine/resources.h"
+#include "engine/shader_cache.h"
 #include "engine/text.h"
 
 #include <QGuiApplication>
@@ -155,6 +156,13 @@ void Stage::MakeWindow() {
 
     connect(m_Window.get(), &QWindow::widthChanged, this, &Stage::FitToWindow);
     connect(m_Window.get(), &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(
+        m_Window.get(), &QQuickWindow::sceneGraphInitialized, this,
+        [] {
+            if (const auto notice = FillShaderCacheHoles())
+                qWarning("%s", notice->c_str());
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     connect(m_Window.get(), &QQuickWindow::frameSwapped, this, &Stage::OnFirstFrame,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     emit OnWindowMade();

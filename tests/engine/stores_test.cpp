@@ -170,6 +170,26 @@ TEST(ShaderCache, IsTurnedOffForARunOnlyWhenItsDiskHasTooLittleRoom) {
     setenv("MESA_SHADER_CACHE_DIR", "/elsewhere", 1);
     EXPECT_EQ(ShaderCacheFolder(), "/elsewhere");
 
+    // An index that the driver makes in this run, as on the first start, gets its blocks once the driver is up; one
+    // of a cache that is off is left alone.
+    const auto later = fs::path(cache.path().toStdString()) / "later";
+    setenv("MESA_SHADER_CACHE_DIR", later.c_str(), 1);
+    fs::create_directories(later / "mesa_shader_cache");
+    const auto made = later / "mesa_shader_cache/index";
+    const auto holes = [&made] {
+        struct stat made_status {};
+        EXPECT_EQ(stat(made.c_str(), &made_status), 0);
+        return made_status.st_blocks * 512 < made_status.st_size;
+    };
+    ReplaceFile(made, "");
+    fs::resize_file(made, 1 << 20);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    EXPECT_EQ(FillShaderCacheHoles(), std::nullopt);
+    EXPECT_TRUE(holes());
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    EXPECT_EQ(FillShaderCacheHoles(), std::nullopt);
+    EXPECT_FALSE(holes());
+
     for (const auto& [name, value] : saved)
         value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
 }

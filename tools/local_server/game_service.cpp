@@ -161,9 +161,10 @@ bool IsNew(Player& caller, const std::string& correlationId) {
     auto& seen = caller.CountedRequests;
     if (correlationId.empty())
         return true;
-    if (std::ranges::find(seen, Bounded(correlationId)) != seen.end())
+    const std::string id = Bounded(correlationId);
+    if (std::ranges::find(seen, id) != seen.end())
         return false;
-    seen.push_back(correlationId);
+    seen.push_back(id);
     if (seen.size() > RememberedRequests)
         seen.pop_front();
     return true;
