@@ -89,12 +89,6 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     Step(2s);
     EXPECT_EQ(TextOf("qualification/games"), "1/4");
     Screenshot("result-qualification");
-    // The page fits the phone too: the cross-promotion lies above Next game, not below the fold.
-    const auto sceneRect = [this](std::string_view name) {
-        const QQuickItem& item = *Find(name);
-        return item.mapRectToScene(item.boundingRect());
-    };
-    EXPECT_LE(sceneRect("crossPromoSpot").bottom(), sceneRect("nextGame").top());
     Press("nextGame");
     Report(2, 500);
     Win(500);

@@ -9,8 +9,6 @@ Item {
     property var figures
     property bool compact
     property real counted: 1
-    // The height that it takes when it is not compact.
-    readonly property real fullHeight: label.height + large.height + Theme.spaceLarge
 
     function countUp() {
         count.restart()
@@ -18,7 +16,6 @@ Item {
 
     height: column.height
 
-    FontMetrics { id: large; font.family: value.font.family; font.weight: value.font.weight; font.pixelSize: Theme.headlineSize * 2 }
     NumberAnimation { id: count; target: root; property: "counted"; from: 0; to: 1; duration: 1200; easing.type: Easing.OutCubic }
 
     component Side: Column {
@@ -38,9 +35,8 @@ Item {
         objectName: "score"
         width: parent.width
 
-        CaptionText { id: label; anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Score"); color: Theme.chalkSoft }
+        CaptionText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Score"); color: Theme.chalkSoft }
         HeadlineText {
-            id: value
             objectName: "value"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Math.round(root.figures.score * root.counted)

@@ -8,14 +8,7 @@ Reveal {
     id: root
 
     required property CongratsController model
-    // The league's table always takes the compact layout; the other blocks take it where the full one would not fit.
-    readonly property bool compact: model.block === CongratsController.Participation || fullHeight > page.room
-    // The page in the full layout, whichever layout it has.
-    readonly property real fullHeight: hero.minHeight + page.spacing - Theme.space
-        + (score.visible ? score.fullHeight + figures.implicitHeight + 2 * Theme.space : 0)
-        + (leagueSlot.height > 0 ? leagueSlot.height + Theme.space : 0)
-        + (daily.visible ? daily.height + Theme.space : 0)
-        + (crossPromoSlot.height > 0 ? crossPromoSlot.height + Theme.space : 0)
+    readonly property bool compact: model.block === CongratsController.Participation
     readonly property real columnWidth: Math.min(width - 2 * Theme.spaceLarge, 400)
 
     objectName: "resultScreen"
@@ -94,7 +87,6 @@ Reveal {
                     compact: root.compact
                 }
                 Panel {
-                    id: figures
                     visible: score.visible && !root.compact
                     color: Theme.paper
 
