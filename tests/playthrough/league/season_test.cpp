@@ -89,6 +89,13 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     Step(2s);
     EXPECT_EQ(TextOf("qualification/games"), "1/4");
     Screenshot("result-qualification");
+    // Where the cross-promotion lies below the fold, the page plainly goes on there.
+    const auto sceneRect = [this](std::string_view name) {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    EXPECT_TRUE(sceneRect("crossPromoSpot").bottom() <= sceneRect("nextGame").top() ||
+                Find("resultScreen/moreBelow")->isVisible());
     Press("nextGame");
     Report(2, 500);
     Win(500);

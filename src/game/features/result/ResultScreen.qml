@@ -144,6 +144,30 @@ Reveal {
                 Column { id: crossPromoSlot; width: parent.width }
             }
         }
+        // Where the blocks go on below the fold, they fade into the felt, so that the page plainly scrolls rather than
+        // showing the edge of a block above Next game.
+        Rectangle {
+            id: moreBelow
+
+            readonly property real fraction: (safeArea.y + y + height) / root.height
+            readonly property color felt: Qt.rgba(Theme.felt.r + (Theme.feltDeep.r - Theme.felt.r) * fraction,
+                                                  Theme.felt.g + (Theme.feltDeep.g - Theme.felt.g) * fraction,
+                                                  Theme.felt.b + (Theme.feltDeep.b - Theme.felt.b) * fraction, 1)
+
+            objectName: "moreBelow"
+            y: page.y + page.height - height
+            width: parent.width
+            height: Theme.rowHeight
+            visible: opacity > 0
+            opacity: page.interactive && page.contentY < page.contentHeight - page.height - 1 ? 1 : 0
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(moreBelow.felt.r, moreBelow.felt.g, moreBelow.felt.b, 0) }
+                GradientStop { position: 0.75; color: moreBelow.felt }
+                GradientStop { position: 1; color: moreBelow.felt }
+            }
+
+            Behavior on opacity { NumberAnimation { duration: Theme.quick } }
+        }
         PrimaryButton {
             id: next
             objectName: "nextGame"
