@@ -33,6 +33,8 @@ void Lifecycle::Update() {
         m_Away.emplace();
         emit OnFocusChanged(false);
         emit OnPauseChanged(true);
+        // As the records are, so are the preferences that a full disk kept from their file: the game may end unseen.
+        Preferences::Instance().Save();
     }
 }
 

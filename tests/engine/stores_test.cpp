@@ -125,9 +125,18 @@ TEST_F(Stores, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
     Preferences::Instance().SetString("name", "Ann");
     Settle();
     fs::remove(file);
-    StopEngine(); // no change since, but quitting saves
+    Lifecycle::Instance().SetWindowFocused(false); // no change since, but losing the focus saves
+    Settle();
+    EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("Ann"));
+
+    fs::remove(file);
+    fs::create_directory(file);
+    Preferences::Instance().SetString("name", "Bea");
+    Settle();
+    fs::remove(file);
+    StopEngine(); // and so does quitting
     StartEngine();
-    EXPECT_EQ(Preferences::Instance().GetString("name"), "Ann");
+    EXPECT_EQ(Preferences::Instance().GetString("name"), "Bea");
 }
 
 TEST(ShaderCache, IsTurnedOffForARunOnlyWhenItsDiskHasTooLittleRoom) {
