@@ -13,7 +13,6 @@ class Icon : public CrispItem {
     Q_PROPERTY(QString name MEMBER m_Name NOTIFY nameChanged)
     Q_PROPERTY(QColor color MEMBER m_Color NOTIFY colorChanged)
     Q_PROPERTY(qreal size READ implicitWidth WRITE SetSize NOTIFY implicitWidthChanged)
-    Q_PROPERTY(qreal angle MEMBER m_Angle NOTIFY angleChanged)
 
 public:
     explicit Icon(QQuickItem* parent = nullptr);
@@ -24,15 +23,13 @@ public:
 signals:
     void nameChanged();
     void colorChanged();
-    void angleChanged();
 
 private:
     void Load();
 
     QString m_Name;
-    QSvgRenderer m_Drawing; ///< Read once for each name: a spinner paints it again on every frame that it turns.
+    QSvgRenderer m_Drawing; ///< Read once for each name.
     QColor m_Color = Qt::white;
-    qreal m_Angle = 0; ///< Turns the drawing itself, which stays smooth where `rotation` would not.
 };
 
 } // namespace tavrin::ui
