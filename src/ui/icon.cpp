@@ -14,7 +14,7 @@ constexpr qreal DefaultSize = 24;
 
 Icon::Icon(QQuickItem* parent) : CrispItem(parent) {
     connect(this, &Icon::nameChanged, this, &Icon::Load);
-    for (const auto signal : {&Icon::nameChanged, &Icon::colorChanged})
+    for (const auto signal : {&Icon::nameChanged, &Icon::colorChanged, &Icon::angleChanged})
         connect(this, signal, this, &Icon::Redraw);
     SetSize(DefaultSize);
 }
@@ -28,7 +28,11 @@ void Icon::paint(QPainter* painter) {
     if (m_Name.isEmpty())
         return;
 
-    m_Drawing.render(painter, Canvas());
+    painter->save();
+    painter->translate(Canvas().center());
+    painter->rotate(m_Angle);
+    m_Drawing.render(painter, Canvas().translated(-Canvas().center()));
+    painter->restore();
     painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter->fillRect(Canvas(), m_Color);
 }
