@@ -83,9 +83,8 @@ private:
     QPointer<QObject> m_Made; ///< Until it is taken.
 };
 
-PreparedView::PreparedView(Layer layer, std::string_view type, QObject* model)
+PreparedView::PreparedView(Layer layer, std::string_view type, QObject* model, QVariantMap properties)
     : m_Making(std::make_unique<Making>(layer, QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())))) {
-    QVariantMap properties;
     if (model)
         properties.insert("model", QVariant::fromValue(model));
     // Out of sight until it is taken: a part that is made shows nothing of what it is still to become.

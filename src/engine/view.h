@@ -68,7 +68,7 @@ class PreparedView {
 public:
     PreparedView();
     /// Raises when `type` cannot be created.
-    PreparedView(Layer layer, std::string_view type, QObject* model = nullptr);
+    PreparedView(Layer layer, std::string_view type, QObject* model = nullptr, QVariantMap properties = {});
     PreparedView(PreparedView&& other) noexcept;
     PreparedView& operator=(PreparedView&& other) noexcept;
     ~PreparedView();
