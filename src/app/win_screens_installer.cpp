@@ -44,8 +44,10 @@ void AddResultScreen(Scene& scene, SolitaireUiController& ui) {
     QObject::connect(&ui, &SolitaireUiController::OnShowResult, &congrats, &CongratsController::SetValues);
     QObject::connect(&ui, &SolitaireUiController::OnUpdateMultiplicator, &congrats,
                      &CongratsController::UpdateMultiplicator);
-    QObject::connect(&congrats, &CongratsController::OnNextGame, &scene.GetContainer().Resolve<SolitaireLogic>(),
-                     &SolitaireLogic::AfterWinNewDeal);
+    auto& logic = scene.GetContainer().Resolve<SolitaireLogic>();
+    QObject::connect(&congrats, &CongratsController::OnNextGame, &logic, &SolitaireLogic::AfterWinNewDeal);
+    // The screen comes when the celebration ends, and is made while it plays.
+    QObject::connect(&logic, &SolitaireLogic::OnGameFinish, &congrats, &CongratsController::Prepare);
 }
 
 } // namespace

@@ -16,6 +16,14 @@ class Assets : public QObject {
 
 public:
     Q_INVOKABLE QUrl url(const QString& path) const { return ToFileUrl(AssetPath(path.toStdString())); }
+
+    /// Whether what is being made now is made ahead of need, between frames, so that its pictures may decode away
+    /// from them: `asynchronous: Assets.madeAhead()`, read once as it is made.
+    Q_INVOKABLE static bool madeAhead() { return s_IsMakingAhead; }
+    static void SetMakingAhead(bool making) { s_IsMakingAhead = making; }
+
+private:
+    static inline bool s_IsMakingAhead = false;
 };
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/scenes.h"
+#include "engine/stage.h"
 
 #include <QEvent>
 #include <QQuickWindow>
@@ -55,6 +56,8 @@ FrameProbe::FrameProbe(std::FILE* file, QQuickWindow& window, Scenes& scenes)
             m_WorkBefore = std::max(m_WorkBefore, m_LastTick);
         m_LastTick = tick;
     });
+    connect(&Stage::Instance(), &Stage::OnCreated, this,
+            [this](const QString& type) { m_Made += (m_Made.empty() ? "" : ",") + type.toStdString(); });
     connect(&scenes, &Scenes::OnSceneLoaded, this, [this](const std::string& name) { Write("loaded", name.c_str()); });
     connect(&scenes, &Scenes::OnSceneUnloaded, this,
             [this](const std::string& name) { Write("unloaded", name.c_str()); });
@@ -75,9 +78,11 @@ bool FrameProbe::eventFilter(QObject*, QEvent* event) {
         m_IsWokenByInput = true;
     }
     if (type == QEvent::MouseButtonPress)
-        Write("press");
+        Write(m_Input = "press");
     else if (type == QEvent::MouseButtonRelease)
-        Write("release");
+        Write(m_Input = "release");
+    else if (type == QEvent::KeyPress)
+        m_Input = "key";
     return false;
 }
 
@@ -96,10 +101,14 @@ void FrameProbe::Write(const char* kind, const char* detail) {
 void FrameProbe::FrameDone() {
     const auto render = Watch::now() - m_RenderStart;
     const auto work = ThreadTime();
-    const std::string figures = fmt::format("{:.3f} {:.3f} {:.3f}", Milliseconds(work - m_WorkBefore),
-                                            Milliseconds(work - m_WorkBeforeRendering), Milliseconds(render));
+    const char* woken = m_Input ? m_Input : IsStill() ? "tick" : "frame";
+    const std::string figures = fmt::format("{:.3f} {:.3f} {:.3f} {} {}", Milliseconds(work - m_WorkBefore),
+                                            Milliseconds(work - m_WorkBeforeRendering), Milliseconds(render), woken,
+                                            m_Made.empty() ? "-" : m_Made);
     m_WorkBefore = work;
     m_IsWokenByInput = false;
+    m_Input = nullptr;
+    m_Made.clear();
     m_LastFrame = Watch::now();
     Write("frame", figures.c_str());
 }

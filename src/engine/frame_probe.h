@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class QQuickWindow;
 
@@ -17,7 +18,8 @@ class Scenes;
 /// also tells how much processor time the main thread spent on it, how much of that went into rendering and
 /// presenting it, and how long that took. A frame's work starts with the frame before, or, when the window has been
 /// still for a while, with the input or the clock's tick that woke it: the ticks and the timers of a still table that
-/// draw nothing are no frame's.
+/// draw nothing are no frame's. Each frame says what woke it (the input that came since the frame before, the clock's
+/// tick that woke a still window, or the frame before) and which views it made.
 class FrameProbe : public QObject {
 public:
     /// Nothing when the variable is unset.
@@ -40,6 +42,8 @@ private:
     std::chrono::nanoseconds m_WorkBeforeRendering{};
     std::chrono::nanoseconds m_LastTick{};
     bool m_IsWokenByInput = false;
+    const char* m_Input = nullptr; ///< The last input since the frame before.
+    std::string m_Made;            ///< The views made since the frame before.
 };
 
 } // namespace tavrin

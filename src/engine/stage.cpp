@@ -1,7 +1,9 @@
 #include "engine/stage.h"
 
 #include "engine/app_info.h"
+#include "engine/assets.h"
 #include "engine/back_handler.h"
+#include "engine/clock.h"
 #include "engine/cover.h"
 #include "engine/display.h"
 #include "engine/lifecycle.h"
@@ -13,6 +15,7 @@
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QScreen>
@@ -32,6 +35,26 @@ QQuickItem* NewItem(QQuickItem* parent, QSizeF size = {}) {
     item->setSize(size);
     return item;
 }
+
+/// Makes what is being prepared for a share of each of the clock's frames: a little more than a still table's frame
+/// takes, so that a frame with it stays well within its time.
+class Incubation : public QQmlIncubationController {
+public:
+    static constexpr int MillisecondsPerFrame = 3;
+
+    Incubation() {
+        QObject::connect(&Clock::Instance(), &Clock::OnFrame, &m_Context, [this] {
+            if (incubatingObjectCount() == 0)
+                return;
+            Assets::SetMakingAhead(true);
+            incubateFor(MillisecondsPerFrame);
+            Assets::SetMakingAhead(false);
+        });
+    }
+
+private:
+    QObject m_Context;
+};
 
 } // namespace
 
@@ -77,20 +100,45 @@ void Stage::Show() {
     window.show();
 }
 
-std::unique_ptr<QObject> Stage::Create(std::string_view type, const QVariantMap& properties) {
-    const QString name = ToQString(type);
+QQmlComponent& Stage::Component(const QString& name) {
     QQmlComponent*& cached = m_Components[name];
     if (!cached)
         cached = new QQmlComponent(&Qml(), QUrl("qrc:/qml/" + QString(name).replace('.', '/') + ".qml"));
+    return *cached;
+}
 
-    QQmlComponent* component = cached;
-    std::unique_ptr<QObject> object(component->isReady() ? component->createWithInitialProperties(properties)
-                                                         : nullptr);
+std::unique_ptr<QObject> Stage::Create(std::string_view type, const QVariantMap& properties) {
+    const QString name = ToQString(type);
+    QQmlComponent& component = Component(name);
+    std::unique_ptr<QObject> object(component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
     if (!object) {
-        emit OnQmlWarning(component->errorString());
-        throw std::runtime_error(component->errorString().toStdString());
+        emit OnQmlWarning(component.errorString());
+        throw std::runtime_error(component.errorString().toStdString());
     }
+    emit OnCreated(name);
     return object;
+}
+
+void Stage::Incubate(std::string_view type, QQmlIncubator& incubator) {
+    QQmlComponent& component = Component(ToQString(type));
+    if (!component.isReady()) {
+        emit OnQmlWarning(component.errorString());
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    if (!m_Incubation) {
+        m_Incubation = std::make_unique<Incubation>();
+        Qml().setIncubationController(m_Incubation.get());
+    }
+    component.create(incubator);
+}
+
+QQuickItem& Stage::Nursery() {
+    if (!m_Nursery) {
+        Window();
+        m_Nursery = NewItem(m_Screen, Display::Instance().Size());
+        m_Nursery->setVisible(false);
+    }
+    return *m_Nursery;
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {

@@ -9,6 +9,8 @@
 
 class QQmlComponent;
 class QQmlEngine;
+class QQmlIncubationController;
+class QQmlIncubator;
 class QQuickWindow;
 
 namespace tavrin {
@@ -33,6 +35,11 @@ public:
 
     /// Instantiates a QML file named as "Module/File". Raises with QML's errors.
     std::unique_ptr<QObject> Create(std::string_view type, const QVariantMap& properties = {});
+    /// Starts making a QML file with `incubator`, a few milliseconds of each of the clock's frames. Raises with QML's
+    /// errors.
+    void Incubate(std::string_view type, QQmlIncubator& incubator);
+    /// A hidden item of a layer's size, for what is being made.
+    QQuickItem& Nursery();
 
     /// Hides the layers under `cover` while it hides them, and shows them again once no cover does.
     void UpdateCovers(Cover& cover);
@@ -43,6 +50,8 @@ signals:
     void OnWindowMade();
     void OnFirstFrame();
     void OnQmlWarning(const QString& warning);
+    /// `Create` made a view of `type`.
+    void OnCreated(const QString& type);
 
     /// A key went down, whichever item has the focus. The back key goes to a `BackHandler` instead.
     void OnKeyPressed(int key);
@@ -53,6 +62,9 @@ private:
     void FitToWindow();
     std::tuple<std::size_t, qreal, qsizetype> Depth(const QQuickItem& item) const;
 
+    QQmlComponent& Component(const QString& name);
+
+    std::unique_ptr<QQmlIncubationController> m_Incubation; ///< Outlives the engine that uses it.
     std::unique_ptr<QQmlEngine> m_Qml;
     std::unique_ptr<QQuickWindow> m_Window;
     std::unique_ptr<QObject> m_DeviceFrame;
@@ -61,6 +73,7 @@ private:
     QQuickItem* m_TableScreen = nullptr;
     QQuickItem* m_ScreenClip = nullptr;
     QQuickItem* m_Screen = nullptr;
+    QQuickItem* m_Nursery = nullptr;
     std::vector<QQuickItem*> m_Layers;
     std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
     QHash<QString, QQmlComponent*> m_Components;

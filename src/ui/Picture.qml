@@ -17,6 +17,8 @@ Item {
         id: image
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
+        // A picture made ahead of need decodes away from the frames, long before it shows.
+        asynchronous: Assets.madeAhead()
         source: root.width > 0 && root.height > 0 ? root.source : ""
         sourceSize: Qt.size(Math.round(root.width * Display.pixelRatio), Math.round(root.height * Display.pixelRatio))
     }

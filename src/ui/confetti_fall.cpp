@@ -1,6 +1,8 @@
 #include "ui/confetti_fall.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tavrin::ui {
 namespace {
@@ -19,9 +21,20 @@ ConfettiFall::ConfettiFall(QQuickItem* parent) : Arranger(parent) {
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
 }
 
+QList<int> ConfettiFall::byStart(int count) const {
+    QList<int> pieces(std::max(count, 0));
+    std::iota(pieces.begin(), pieces.end(), 0);
+    std::ranges::stable_sort(pieces, {}, &ConfettiFall::startOf);
+    return pieces;
+}
+
+qreal ConfettiFall::startOf(int index) {
+    return Scatter(index, 1) * 0.4;
+}
+
 void ConfettiFall::updatePolish() {
     for (const auto& [item, index] : Children()) {
-        const double start = Scatter(index, 1) * 0.4;
+        const double start = startOf(index);
         const double span = 0.4 + Scatter(index, 2) * 0.2;
         const double lane = Scatter(index, 3);
         const double spin = Scatter(index, 4) * 2 - 1;

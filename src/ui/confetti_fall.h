@@ -14,6 +14,11 @@ class ConfettiFall : public Arranger {
 public:
     explicit ConfettiFall(QQuickItem* parent = nullptr);
 
+    /// The indices of `count` pieces in the order in which they start to fall.
+    Q_INVOKABLE QList<int> byStart(int count) const;
+    /// The `time` at which the piece of `index` starts to fall.
+    Q_INVOKABLE static qreal startOf(int index);
+
 signals:
     void timeChanged();
 

@@ -30,9 +30,10 @@ private:
     void Load();
 
     QString m_Name;
-    QSvgRenderer m_Drawing; ///< Read once for each name: a spinner paints it again on every frame that it turns.
+    QSvgRenderer m_Drawing; ///< Read once for each name.
     QColor m_Color = Qt::white;
-    qreal m_Angle = 0; ///< Turns the drawing itself, which stays smooth where `rotation` would not.
+    qreal m_Angle = 0; ///< Turns the drawing itself, for a picture that stays at its angle; what turns on and on is
+                       ///< turned as a whole.
 };
 
 } // namespace tavrin::ui

@@ -1,7 +1,8 @@
 import QtQuick
 import Cindra.Ui
 
-// Says that something is on its way. It turns only while it is visible.
+// Says that something is on its way. It turns only while it is visible, as a whole: its picture is drawn once, not at
+// every angle.
 Icon {
     id: root
 
@@ -9,5 +10,5 @@ Icon {
     color: Theme.primary
     size: 32
 
-    NumberAnimation on angle { from: 0; to: 360; duration: 900; loops: Animation.Infinite; running: root.visible }
+    NumberAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite; running: root.visible }
 }

@@ -14,6 +14,15 @@ Item {
     readonly property real radius: Math.min(width, model.area.height) * 0.5 - model.cardSize.height * 0.5 - Theme.space
     readonly property real presence: Math.min(phase(0.1, 0.5), 1 - phase(model.duration - 0.55, 0.5))
 
+    // The cards are made a few a frame rather than all in the first: each is there, on its foundation, well before it
+    // leaves it, and those that wait under it are hidden by it.
+    function makeCards() {
+        const cards = model.cards
+        const wanted = Math.min(cards.length, Math.max(made.count + 4, wheel.leavingBy(time + 0.25) + 4))
+        while (made.count < wanted)
+            made.append({ face: cards[made.count].face })
+    }
+
     // From 0 to 1 over `length` seconds from `start`. The cards' wheel keeps its own copy of it.
     function phase(start, length) {
         return Math.max(0, Math.min(1, (time - start) / length))
@@ -25,7 +34,11 @@ Item {
 
     objectName: "winAnimation"
     anchors.fill: parent
-    Component.onCompleted: confetti.burst()
+    Component.onCompleted: {
+        makeCards()
+        confetti.burst()
+    }
+    onTimeChanged: if (made.count < model.cards.length) makeCards()
 
     InputBlocker {}
     BackHandler {}
@@ -45,6 +58,7 @@ Item {
     }
 
     WinWheel {
+        id: wheel
         objectName: "winWheel"
         model: root.model
         centre: root.centre
@@ -52,7 +66,7 @@ Item {
         reachOnLeaving: root.height * 0.6
 
         Repeater {
-            model: root.model.cards
+            model: ListModel { id: made }
 
             WinCard { show: root }
         }
@@ -65,6 +79,8 @@ Item {
         y: root.centre.y - height / 2
         scale: root.overshoot(root.phase(0.9, 0.5)) * root.radius / 150
         opacity: root.presence
+        // Its glyphs are drawn into their cache when it first shows, not in the celebration's first frame.
+        visible: scale > 0
 
         HeadlineText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("You won!"); color: Theme.chalk }
         HeadlineText {

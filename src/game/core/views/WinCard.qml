@@ -5,11 +5,11 @@ import Cindra.Engine
 Image {
     required property Item show
     required property int index
-    required property var modelData
+    required property string face
 
     width: show.model.cardSize.width
     height: show.model.cardSize.height
-    source: modelData.face
+    source: face
     sourceSize: Qt.size(Math.round(width * Display.pixelRatio), Math.round(height * Display.pixelRatio))
     antialiasing: true
     // A face that the table has shown is ready at once. One that it never turned up, as in a deal declared won,

@@ -20,6 +20,10 @@ void WinWheel::Follow() {
     polish();
 }
 
+int WinWheel::leavingBy(qreal time) const {
+    return time < FirstLeaves ? 0 : static_cast<int>(std::floor((time - FirstLeaves) / NextLeaves)) + 1;
+}
+
 void WinWheel::updatePolish() {
     if (!m_Model)
         return;
@@ -37,7 +41,7 @@ void WinWheel::updatePolish() {
         if (index < 0 || index >= std::ssize(m_Model->Homes()))
             continue;
         const QPointF home = m_Model->Homes()[static_cast<std::size_t>(index)];
-        const double flight = phase(0.15 + index * 0.028, 0.55);
+        const double flight = phase(FirstLeaves + index * NextLeaves, 0.55);
         const double joined = 1 - std::pow(1 - flight, 3);
         const double fall = phase(4.2 + index * 0.01, 0.65);
         const double reach = m_Radius + m_ReachOnLeaving * fall * fall;

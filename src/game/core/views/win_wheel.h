@@ -20,11 +20,18 @@ class WinWheel : public ui::Arranger {
 public:
     explicit WinWheel(QQuickItem* parent = nullptr);
 
+    /// How many cards have begun to leave their foundations by `time`, in seconds.
+    Q_INVOKABLE int leavingBy(qreal time) const;
+
 signals:
     void modelChanged();
     void shapeChanged();
 
 private:
+    // When the first card leaves, and each next one after it.
+    static constexpr double FirstLeaves = 0.15;
+    static constexpr double NextLeaves = 0.028;
+
     void Follow();
     void updatePolish() override;
 

@@ -11,6 +11,7 @@ GameMenu::GameMenu(SolitaireLogic& logic, GameTimeController& timer, MenuControl
     m_Panel.Attach("Cindra.Hud/GameMenuPopup", this,
                    {{"logic", QVariant::fromValue(&logic)}, {"menus", QVariant::fromValue(&menus)}},
                    MenuPanel::WhileHidden::Kept);
+    m_Panel.PrepareSoon();
     connect(&logic, &SolitaireLogic::deal, &m_Panel, &MenuPanel::Hide);
     connect(&logic, &ICardGameCore::OnGameFinish, &m_Panel, &MenuPanel::Hide);
     connect(&logic, &ICardGameCore::OnShuffle, this, &GameMenu::Resume);

@@ -17,6 +17,7 @@ void MenuPanel::Attach(std::string viewType, QObject* model, QVariantMap propert
     m_WhileHidden = whileHidden;
     m_Properties["panel"] = QVariant::fromValue(this);
     connect(model, &QObject::destroyed, this, [this] {
+        const PreparedView unmade = std::move(m_Next);
         const View goesAtOnce = std::move(m_View);
         m_ViewType.clear();
     });
@@ -28,10 +29,18 @@ void MenuPanel::Show() {
     m_Releasing.Stop();
     if (m_View)
         m_View.Raise();
+    else if (m_Next)
+        m_View = m_Next.Take();
     else if (IsAttached())
         m_View = View(Layer::Screens, m_ViewType, m_Model, m_Properties);
     m_IsShown = true;
     emit changed();
+}
+
+Task<> MenuPanel::Prepare() {
+    co_await Delay(2s);
+    if (!m_View && !m_Next && IsAttached() && m_WhileHidden == WhileHidden::Kept)
+        m_Next = PreparedView(Layer::Screens, m_ViewType, m_Model, m_Properties);
 }
 
 void MenuPanel::Hide() {

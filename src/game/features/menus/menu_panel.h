@@ -34,6 +34,9 @@ public:
     /// Brings it up above the other panels.
     void Show();
     void Hide();
+    /// Makes a panel that is kept while hidden a little at a time, a while from now, so that its first showing comes
+    /// without a long frame.
+    void PrepareSoon() { m_Preparing = Prepare(); }
     void SetLeftHand(bool leftHand);
 
 signals:
@@ -43,6 +46,7 @@ signals:
 
 private:
     Task<> ReleaseWhenFaded();
+    Task<> Prepare();
 
     std::string m_ViewType;
     QObject* m_Model = nullptr;
@@ -50,7 +54,8 @@ private:
     WhileHidden m_WhileHidden = WhileHidden::Released;
     bool m_IsShown = false;
     bool m_LeftHand = false;
-    Task<> m_Releasing;
+    Task<> m_Releasing, m_Preparing;
+    PreparedView m_Next;
     View m_View;
 };
 

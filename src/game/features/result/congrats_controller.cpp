@@ -4,6 +4,11 @@
 #include "engine/clock.h"
 
 namespace tavrin::cindra {
+namespace {
+
+constexpr std::string_view ViewType = "Cindra.Result/ResultScreen";
+
+} // namespace
 
 void CongratsController::SetValues(const RoundResult& result) {
     ShowResultScreen();
@@ -70,9 +75,15 @@ Task<> CongratsController::FillIn(RoundResult result) {
     emit figuresChanged();
 }
 
+Task<> CongratsController::PrepareSoon() {
+    co_await Delay(500ms);
+    if (!m_View && !m_Next)
+        m_Next = PreparedView(Layer::Screens, ViewType, this);
+}
+
 void CongratsController::CreateView() {
     if (!m_View)
-        m_View = View(Layer::Screens, "Cindra.Result/ResultScreen", this);
+        m_View = m_Next ? m_Next.Take() : View(Layer::Screens, ViewType, this);
 }
 
 void CongratsController::Hide() {

@@ -37,6 +37,9 @@ public:
 
     /// Opens the screen with the figures it last had.
     void ShowResultScreen();
+    /// Starts making the screen a little at a time, soon after the frames that begin the celebration, where it will
+    /// soon be shown.
+    void Prepare() { m_Preparing = PrepareSoon(); }
 
     void UpdateMultiplicator() { emit OnUpdateMultiplicator(); }
 
@@ -68,6 +71,7 @@ signals:
 
 private:
     Task<> FillIn(RoundResult result);
+    Task<> PrepareSoon();
     void CreateView();
     void Hide();
 
@@ -79,7 +83,8 @@ private:
     bool m_NextDeckGlows = false;
     QQuickItem* m_LeagueSlot = nullptr;
     QQuickItem* m_CrossPromoSlot = nullptr;
-    Task<> m_ShowWinMenu;
+    Task<> m_ShowWinMenu, m_Preparing;
+    PreparedView m_Next;
     View m_View;
 };
 

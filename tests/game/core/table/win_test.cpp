@@ -76,12 +76,24 @@ TEST_F(Winning, TheCardsLeaveTheirFoundationsForTheWheelAndTheConfettiFalls) {
     Start();
     Rig->Player.WinQuickly();
     StepUntil([this] { return IsShown("winAnimation"); });
-    StepFrames();
     QQuickItem& wheel = *Find("winWheel");
-    const auto cards = Repeated(wheel);
+    const QQuickItem& show = *Find("winAnimation");
+    // The cards are made a few a frame: each is on its foundation before it leaves it.
+    std::vector<QQuickItem*> cards = Repeated(wheel);
+    ASSERT_GT(cards.size(), 4);
+    while (cards.size() < CardsInDeck) {
+        const std::size_t made = cards.size();
+        StepFrames();
+        cards = Repeated(wheel);
+        ASSERT_GT(cards.size(), made);
+        int leaving = 0;
+        QMetaObject::invokeMethod(&wheel, "leavingBy", Q_RETURN_ARG(int, leaving),
+                                  Q_ARG(qreal, show.property("time").toReal()));
+        ASSERT_GE(std::ssize(cards), leaving);
+        for (std::size_t i = std::max<std::size_t>(made, static_cast<std::size_t>(leaving)); i < cards.size(); ++i)
+            EXPECT_EQ(cards[i]->position(), Rig->Table.GetPile(hint::HomeContainers[i % 4]).position()) << i;
+    }
     ASSERT_EQ(cards.size(), CardsInDeck);
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        EXPECT_EQ(cards[i]->position(), Rig->Table.GetPile(hint::HomeContainers[i % 4]).position()) << i;
 
     // Every card has joined the wheel, around its centre, and the first to join lies above the last.
     Step(2.5s);

@@ -1,4 +1,5 @@
 #include "analytics/capture/tracking_capture.h"
+#include "engine/stage.h"
 #include "game/features/result/congrats_controller.h"
 #include "support/engine_test.h"
 
@@ -86,6 +87,29 @@ TEST_F(ResultScreen, ComesBackFromTheDailyChallengesAsItWas) {
     EXPECT_EQ(TextOf("score/value"), "1385");
     Tap("nextGame");
     EXPECT_THAT(Tracking.Names(), testing::ElementsAre("result_dc_click", "result_next_game_click"));
+}
+
+// Made ahead, a little at a time, the screen stays out of sight until it is shown, whether it is still being made then
+// or has long been.
+TEST_F(ResultScreen, MadeAheadItStaysOutOfSightUntilShown) {
+    QQuickItem& nursery = Stage::Instance().Nursery();
+    for (const Seconds ahead : {Seconds(0.55s), Seconds(3s)}) {
+        CongratsController screen{Tracking.Manager};
+        screen.Prepare();
+        Step(ahead);
+        EXPECT_FALSE(IsShown("resultScreen"));
+        if (ahead > 1s) {
+            EXPECT_EQ(nursery.childItems().size(), 1);
+        }
+
+        screen.SetValues(Result);
+        Step(4s);
+        ASSERT_TRUE(IsShown("resultScreen"));
+        EXPECT_EQ(Find("resultScreen")->parentItem(), &Stage::Instance().LayerItem(Layer::Screens));
+        EXPECT_EQ(TextOf("score/value"), "1385");
+        EXPECT_TRUE(nursery.childItems().isEmpty());
+        Tap("nextGame");
+    }
 }
 
 } // namespace
