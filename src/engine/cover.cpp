@@ -6,6 +6,7 @@ namespace tavrin {
 
 Cover::Cover(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Cover::seeThroughChanged, this, &Cover::Changed);
+    connect(this, &Cover::dimmingChanged, this, &Cover::Changed);
 }
 
 Cover::~Cover() {
@@ -23,6 +24,31 @@ void Cover::SetActive(bool active) {
 void Cover::SetVeiled(bool veiled) {
     if (std::exchange(m_Veiled, veiled) != veiled)
         emit veiledChanged();
+}
+
+void Cover::SetDimmingTaken(bool taken) {
+    if (std::exchange(m_DimmingTaken, taken) != taken)
+        emit dimmingTakenChanged();
+}
+
+void Cover::SetVeil(QColor veil) {
+    if (std::exchange(m_Veil, veil) != veil)
+        emit veilChanged();
+}
+
+void Cover::SetSolid(QQuickItem* solid) {
+    if (m_Solid == solid)
+        return;
+    for (const auto& connection : m_SolidMoves)
+        disconnect(connection);
+    m_SolidMoves.clear();
+    m_Solid = solid;
+    if (solid)
+        for (const auto change :
+             {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            m_SolidMoves.push_back(connect(solid, change, this, &Cover::Changed));
+    Changed();
+    emit solidChanged();
 }
 
 void Cover::itemChange(ItemChange change, const ItemChangeData& data) {

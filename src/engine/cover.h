@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QPointer>
 #include <QQuickItem>
+
+#include <vector>
 
 namespace tavrin {
 
@@ -12,12 +16,21 @@ namespace tavrin {
 ///
 /// A `seeThrough` one, in a popup that dims what lies under it, hides nothing, but sets `veiled` on the opaque covers
 /// under it: what lies under a popup at rest takes no input, and may be kept as one picture.
+///
+/// A see-through one that lays its `dimming` over all that lies under it may leave it to the opaque cover right under
+/// it, which then lays it over itself as its `veil`, in its own picture, and `dimmingTaken` says so: a frame over a
+/// page at rest then draws the page's picture without a dimmed layer of the whole screen over it. Both must be the
+/// roots of their views, and no view may lie between them.
 class Cover : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
     Q_PROPERTY(bool seeThrough MEMBER m_SeeThrough NOTIFY seeThroughChanged)
     Q_PROPERTY(bool veiled READ IsVeiled NOTIFY veiledChanged)
+    Q_PROPERTY(QColor dimming MEMBER m_Dimming NOTIFY dimmingChanged)
+    Q_PROPERTY(bool dimmingTaken READ IsDimmingTaken NOTIFY dimmingTakenChanged)
+    Q_PROPERTY(QColor veil READ Veil NOTIFY veilChanged)
+    Q_PROPERTY(QQuickItem* solid READ Solid WRITE SetSolid NOTIFY solidChanged)
 
 public:
     explicit Cover(QQuickItem* parent = nullptr);
@@ -33,10 +46,22 @@ public:
     bool IsVeiled() const { return m_Veiled; }
     void SetVeiled(bool veiled);
 
+    QColor Dimming() const { return m_Dimming; }
+    bool IsDimmingTaken() const { return m_DimmingTaken; }
+    void SetDimmingTaken(bool taken);
+    QColor Veil() const { return m_Veil; }
+    void SetVeil(QColor veil);
+    QQuickItem* Solid() const { return m_Solid; }
+    void SetSolid(QQuickItem* solid);
+
 signals:
     void activeChanged();
     void seeThroughChanged();
     void veiledChanged();
+    void dimmingChanged();
+    void dimmingTakenChanged();
+    void veilChanged();
+    void solidChanged();
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -45,6 +70,11 @@ private:
     bool m_Active = true;
     bool m_SeeThrough = false;
     bool m_Veiled = false;
+    QColor m_Dimming = Qt::transparent;
+    bool m_DimmingTaken = false;
+    QColor m_Veil = Qt::transparent;
+    QPointer<QQuickItem> m_Solid;
+    std::vector<QMetaObject::Connection> m_SolidMoves;
 };
 
 } // namespace tavrin

@@ -9,6 +9,7 @@
 #include "engine/lifecycle.h"
 #include "engine/resources.h"
 #include "engine/shader_cache.h"
+#include "engine/sight.h"
 #include "engine/text.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,7 @@ Stage::~Stage() {
     // Covers that outlive the window find no layers to hide.
     m_Layers.clear();
     m_DeviceFrame.reset();
+    m_Margins.reset();
     m_Scenery.reset();
     m_Window.reset();
     qDeleteAll(m_Components);
@@ -196,8 +198,16 @@ void Stage::MakeWindow() {
     m_ScreenClip = NewItem(content);
     m_ScreenClip->setClip(true);
     m_Screen = NewItem(m_ScreenClip, display.Size());
+    m_Margins = Create("Cindra.Engine/Margins", {{"parent", QVariant::fromValue(content)},
+                                                 {"scenery", QVariant::fromValue(&scenery)},
+                                                 {"backdrop", QVariant::fromValue(m_Layers.front())},
+                                                 {"screen", QVariant::fromValue(m_Screen)}});
+    qobject_cast<QQuickItem*>(m_Margins.get())->stackBefore(m_ScreenClip);
     while (m_Layers.size() <= static_cast<std::size_t>(Layer::Debug))
         m_Layers.push_back(NewItem(m_Screen, display.Size()));
+    // A view that comes between a page and the popup over it takes the popup's dimming back.
+    for (QQuickItem* layer : m_Layers)
+        connect(layer, &QQuickItem::childrenChanged, this, &Stage::UpdateCoversSoon);
     const QVariantMap frame{{"parent", QVariant::fromValue(content)}, {"screen", QVariant::fromValue(m_ScreenClip)}};
     m_DeviceFrame = Create("Cindra.Engine/DeviceFrame", frame);
     FitToWindow();
@@ -239,10 +249,13 @@ void Stage::FitToWindow() {
 
 void Stage::UpdateCovers(Cover& cover) {
     std::erase(m_Covers, &cover);
-    if (cover.Hides())
+    if (cover.Hides()) {
         m_Covers.push_back(&cover);
-    else
+    } else {
         cover.SetVeiled(false);
+        cover.SetVeil(Qt::transparent);
+        cover.SetDimmingTaken(false);
+    }
     UpdateCovers();
 }
 
@@ -275,12 +288,106 @@ void Stage::UpdateCovers() {
     // comes and once as it goes. The backdrop stays: it shows in margins around the screen, and where the screen's clip
     // leaves out a window's edge pixel that it covers only in part.
     m_TableScreen->setOpacity(covered > static_cast<std::size_t>(Layer::Table) ? 0 : 1);
+    m_Margins->setProperty("covered", covered > static_cast<std::size_t>(Layer::Table));
 
     for (Cover* cover : m_Covers) {
         const auto depth = Depth(*cover);
         cover->SetVeiled(!cover->IsSeeThrough() && std::ranges::any_of(m_Covers, [&](const Cover* veil) {
             return veil->IsSeeThrough() && Depth(*veil) > depth;
         }));
+    }
+    HandOverDimming();
+    for (Sight* sight : m_Sights)
+        sight->SetHidden(IsHidden(*sight));
+}
+
+// Once the change is done: a view may come or go while others are being made or taken down.
+void Stage::UpdateCoversSoon() {
+    if (!std::exchange(m_UpdatingSoon, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_UpdatingSoon = false;
+                UpdateCovers();
+            },
+            Qt::QueuedConnection);
+}
+
+void Stage::Judge(Sight& sight) {
+    if (std::ranges::find(m_Sights, &sight) == m_Sights.end())
+        m_Sights.push_back(&sight);
+    sight.SetHidden(IsHidden(sight));
+}
+
+void Stage::Forget(Sight& sight) {
+    std::erase(m_Sights, &sight);
+}
+
+bool Stage::IsHidden(const Sight& sight) const {
+    if (!sight.isVisible() || m_Layers.empty())
+        return false;
+    const auto depth = Depth(sight);
+    if (std::get<0>(depth) == 0)
+        return false;
+    return std::ranges::any_of(m_Covers, [&](const Cover* cover) {
+        const QQuickItem* solid = cover->Solid();
+        if (!cover->IsSeeThrough() || !solid || !solid->isVisible() || solid->opacity() < 1 || Depth(*cover) <= depth)
+            return false;
+        // The card is convex: a rectangle lies in it where its four corners do.
+        const qreal radius =
+            std::min(solid->property("radius").toReal(), std::min(solid->width(), solid->height()) / 2);
+        const QRectF middle(radius, radius, solid->width() - 2 * radius, solid->height() - 2 * radius);
+        const auto isInside = [&](QPointF point) {
+            const QPointF nearest(std::clamp(point.x(), middle.left(), middle.right()),
+                                  std::clamp(point.y(), middle.top(), middle.bottom()));
+            const QPointF away = point - nearest;
+            return QPointF::dotProduct(away, away) <= radius * radius;
+        };
+        const QRectF reach = sight.Reach(*solid);
+        return !reach.isEmpty() && isInside(reach.topLeft()) && isInside(reach.topRight()) &&
+               isInside(reach.bottomLeft()) && isInside(reach.bottomRight());
+    });
+}
+
+// The dimming of the lowest popup at rest over the highest opaque cover goes into that cover's picture, where nothing
+// else lies between them that the popup would dim too.
+void Stage::HandOverDimming() {
+    for (const auto& connection : m_Between)
+        disconnect(connection);
+    m_Between.clear();
+    Cover* page = nullptr;
+    Cover* popup = nullptr;
+    for (Cover* cover : m_Covers)
+        if (!cover->IsSeeThrough() && (!page || Depth(*cover) > Depth(*page)))
+            page = cover;
+    for (Cover* cover : m_Covers)
+        if (cover->IsSeeThrough() && page && Depth(*cover) > Depth(*page) && (!popup || Depth(*cover) < Depth(*popup)))
+            popup = cover;
+
+    const auto isView = [this](const Cover* cover) {
+        const QQuickItem* frame = cover->parentItem();
+        return frame && std::ranges::find(m_Layers, frame->parentItem()) != m_Layers.end();
+    };
+    bool handed = popup && popup->Dimming().alpha() > 0 && isView(page) && isView(popup);
+    if (handed) {
+        const auto from = Depth(*page);
+        const auto to = Depth(*popup);
+        // The item that shows the page's picture lies right over it.
+        const QVariant picture = QVariant::fromValue(page->parentItem());
+        for (auto layer = std::get<0>(from); handed && layer <= std::get<0>(to); ++layer)
+            for (const QQuickItem* view : m_Layers[layer]->childItems()) {
+                const auto depth = Depth(*view);
+                if (depth <= from || depth >= to || view->property("sourceItem") == picture)
+                    continue;
+                handed = handed && (!view->isVisible() || view->opacity() == 0);
+                // Should one of them show, the popup dims it again.
+                for (const auto change : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged})
+                    m_Between.push_back(connect(view, change, this, &Stage::UpdateCoversSoon));
+            }
+    }
+    for (Cover* cover : m_Covers) {
+        cover->SetVeil(handed && cover == page ? popup->Dimming() : QColor(Qt::transparent));
+        cover->SetDimmingTaken(handed && cover == popup);
     }
 }
 

@@ -16,6 +16,7 @@ class QQuickWindow;
 namespace tavrin {
 
 class Cover;
+class Sight;
 
 /// The window, with the device's screen scaled into it and the layers that views lie in. It is made on first use.
 class Stage : public QObject, public Service<Stage> {
@@ -45,6 +46,9 @@ public:
     void UpdateCovers(Cover& cover);
     /// The same after views were stacked anew.
     void UpdateCovers();
+    /// Judges whether `sight` lies out of sight under a popup's card, as it does from then on.
+    void Judge(Sight& sight);
+    void Forget(Sight& sight);
 
 signals:
     void OnWindowMade();
@@ -61,6 +65,9 @@ private:
     void MakeWindow();
     void FitToWindow();
     std::tuple<std::size_t, qreal, qsizetype> Depth(const QQuickItem& item) const;
+    void HandOverDimming();
+    void UpdateCoversSoon();
+    bool IsHidden(const Sight& sight) const;
 
     QQmlComponent& Component(const QString& name);
 
@@ -69,13 +76,17 @@ private:
     std::unique_ptr<QQuickWindow> m_Window;
     std::unique_ptr<QObject> m_DeviceFrame;
     std::unique_ptr<QObject> m_Scenery;
-    QQuickItem* m_TableClip = nullptr; ///< The table's screen, in the window's pixels.
+    std::unique_ptr<QObject> m_Margins; ///< The backdrop's strips that show while the screen hides the table.
+    QQuickItem* m_TableClip = nullptr;  ///< The table's screen, in the window's pixels.
     QQuickItem* m_TableScreen = nullptr;
     QQuickItem* m_ScreenClip = nullptr;
     QQuickItem* m_Screen = nullptr;
     QQuickItem* m_Nursery = nullptr;
     std::vector<QQuickItem*> m_Layers;
     std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
+    std::vector<Sight*> m_Sights;
+    std::vector<QMetaObject::Connection> m_Between; ///< The views between a page and the popup that dims it.
+    bool m_UpdatingSoon = false;
     QHash<QString, QQmlComponent*> m_Components;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/cover.h"
 #include "engine/display.h"
+#include "engine/sight.h"
 #include "engine/stage.h"
 #include "support/engine_test.h"
 
@@ -126,6 +127,74 @@ TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {
     EXPECT_TRUE(page.property("veiled").toBool());
     form.setProperty("active", false);
     EXPECT_FALSE(page.property("veiled").toBool());
+}
+
+TEST_F(Staging, APopupAtRestLeavesItsDimmingToThePageRightUnderIt) {
+    constexpr auto Frame = "Item { anchors.fill: parent; property alias cover: cover; Cover { id: cover; ";
+    auto& page = Put(Layer::Screens, Frame + std::string("} }"));
+    auto& popup = Put(Layer::Popups, Frame + std::string("seeThrough: true; dimming: '#80102030' } }"));
+    auto& pageCover = *page.property("cover").value<Cover*>();
+    auto& popupCover = *popup.property("cover").value<Cover*>();
+    const auto handed = [&] { return popupCover.IsDimmingTaken() && pageCover.Veil() == QColor("#80102030"); };
+    EXPECT_TRUE(handed());
+
+    // What shows between them would be left undimmed: the popup dims it all again, as it comes and as it shows.
+    auto* between = &Put(Layer::Screens, "Rectangle { width: 10; height: 10; visible: false }");
+    Settle();
+    EXPECT_TRUE(handed());
+    between->setVisible(true);
+    Settle();
+    EXPECT_FALSE(popupCover.IsDimmingTaken());
+    EXPECT_EQ(pageCover.Veil().alpha(), 0);
+    delete between;
+    Settle();
+    EXPECT_TRUE(handed());
+    between = &Put(Layer::Popups, "Rectangle { width: 10; height: 10 }");
+    between->stackBefore(&popup);
+    Stage::Instance().UpdateCovers();
+    EXPECT_FALSE(handed());
+    delete between;
+
+    // A popup that is leaving hands nothing over, nor one whose cover is not the root of its view.
+    popupCover.SetActive(false);
+    EXPECT_FALSE(popupCover.IsDimmingTaken());
+    EXPECT_EQ(pageCover.Veil().alpha(), 0);
+    auto* nested = &Put(Layer::Popups, "Item { anchors.fill: parent; Item { anchors.fill: parent; "
+                                       "Cover { seeThrough: true; dimming: 'black' } } }");
+    EXPECT_EQ(pageCover.Veil().alpha(), 0);
+    delete nested;
+    popupCover.SetActive(true);
+    EXPECT_TRUE(handed());
+}
+
+TEST_F(Staging, WhatLiesWhollyUnderAPopupsCardAtRestIsOutOfSight) {
+    auto& page =
+        Put(Layer::Screens, R"(Item { anchors.fill: parent; property alias sight: sight; property alias at: badge
+        Item { id: badge; width: 40; height: 40; Sight { id: sight; margin: 4 } } })");
+    auto& popup = Put(Layer::Popups, R"(Item { anchors.fill: parent; property alias cover: cover
+        Cover { id: cover; seeThrough: true; solid: card }
+        Rectangle { id: card; x: 100; y: 200; width: 200; height: 300; radius: 20 } })");
+    auto& sight = *page.property("sight").value<Sight*>();
+    auto& badge = *page.property("at").value<QQuickItem*>();
+    // Where the badge lies, with its margin, against the card's rounded corners.
+    const struct {
+        QPointF At;
+        bool Hidden;
+    } cases[] = {
+        {{150, 300}, true}, {{104, 300}, true},  {{103, 300}, false}, {{256, 456}, false},
+        {{250, 450}, true}, {{105, 205}, false}, {{0, 0}, false},     {{150, 470}, false},
+    };
+    for (const auto& row : cases) {
+        badge.setPosition(row.At);
+        EXPECT_EQ(sight.IsHidden(), row.Hidden) << row.At.x() << ", " << row.At.y();
+    }
+
+    // It shows again as the popup leaves, and what grows there is judged by its bounds, not as it is drawn now.
+    badge.setPosition({150, 300});
+    badge.setScale(3);
+    EXPECT_TRUE(sight.IsHidden());
+    popup.property("cover").value<Cover*>()->SetActive(false);
+    EXPECT_FALSE(sight.IsHidden());
 }
 
 TEST_F(Staging, AQmlWarningFailsTheTest) {

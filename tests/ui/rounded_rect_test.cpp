@@ -1,3 +1,4 @@
+#include "engine/cover.h"
 #include "engine/engine.h"
 
 #include <QQmlComponent>
@@ -64,6 +65,25 @@ TEST_F(Painting, WhatFillsTheScreenCoversItsLastPixelColumnAndRow) {
             EXPECT_EQ(at(int(middle.x()), last.y()), "#ffffff") << window.width() << " wide, " << cover;
         }
     }
+}
+
+TEST_F(Painting, APageUnderAPopupAtRestLooksTheSameWhicheverOfThemDimsIt) {
+    const auto page = Put(Layer::Screens, "PageFrame { title: 'Settings'; BodyText { text: 'A line' } }");
+    const auto popup = Put(Layer::Popups, "PopupFrame { headline: 'A question'; body: 'Sure?' }");
+    for (int frame = 0; frame < 60; ++frame) {
+        Clock::Instance().Step(std::chrono::milliseconds(17));
+        QCoreApplication::processEvents();
+    }
+    const auto* cover = popup->findChild<Cover*>();
+    ASSERT_EQ(popup->property("reveal").toReal(), 1);
+    ASSERT_TRUE(cover->IsDimmingTaken());
+    const QImage dimmedByThePage = Stage::Instance().Window().grabWindow();
+
+    // A view between them, that draws nothing, gives the dimming back to the popup.
+    const auto between = Put(Layer::Screens, "Item {}");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(cover->IsDimmingTaken());
+    EXPECT_EQ(Stage::Instance().Window().grabWindow(), dimmedByThePage);
 }
 
 TEST_F(Painting, ATallCardLooksTheSameWhenOnlyItsEdgesArePainted) {

@@ -105,4 +105,6 @@ Reveal {
             height: root.height - header.y - header.height - Display.safeBottom - Display.bannerHeight
         }
     }
+    // The dimming of a popup at rest over the page, drawn into the page's picture.
+    Rectangle { anchors.fill: parent; color: cover.veil; visible: cover.veil.a > 0 }
 }

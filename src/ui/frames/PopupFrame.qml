@@ -30,10 +30,11 @@ Reveal {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal }
+    // At rest over a page, the page lays this dimming over its own picture instead.
+    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal; visible: !cover.dimmingTaken }
     InputBlocker { onClicked: mouse => { if (!card.contains(mapToItem(card, mouse.x, mouse.y))) root.tappedBeside() } }
     BackHandler { onPressed: if (root.closable) root.closeRequested() }
-    Cover { seeThrough: true; active: root.shown && root.reveal === 1 }
+    Cover { id: cover; seeThrough: true; dimming: Theme.scrim; solid: card; active: root.shown && root.reveal === 1 }
 
     RoundedRect {
         id: card

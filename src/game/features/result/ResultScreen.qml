@@ -48,7 +48,7 @@ Reveal {
     }
     InputBlocker {}
     BackHandler {}
-    Cover { active: root.shown && root.reveal === 1 }
+    Cover { id: cover; active: root.shown && root.reveal === 1 }
 
     // The screen fills the display, and its content keeps clear of the cut-out.
     SafeArea {
@@ -209,4 +209,6 @@ Reveal {
         }
     }
     Confetti { id: confetti; anchors.fill: parent }
+    // The dimming of a popup at rest over the screen.
+    Rectangle { anchors.fill: parent; color: cover.veil; visible: cover.veil.a > 0 }
 }

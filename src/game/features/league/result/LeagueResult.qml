@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Engine
 import Cindra.League
 import Cindra.Ui
 
@@ -36,8 +37,11 @@ Column {
                 path: "art/league/intern.svg"
                 scale: 1 + 0.2 * Math.round(beat * 16) / 16
 
+                // It rests while a popup's card hides it.
+                Sight { id: sight; margin: 0.1 * badge.width }
+
                 SequentialAnimation on beat {
-                    running: root.model.iconAnimates && badge.visible
+                    running: root.model.iconAnimates && badge.visible && !sight.hidden
                     loops: Animation.Infinite
                     alwaysRunToEnd: true
 
