@@ -1,6 +1,7 @@
 #include "ui/crisp_item.h"
 
 #include "engine/display.h"
+#include "engine/stage.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -38,6 +39,12 @@ void CrispItem::Redraw() {
 }
 
 QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // A hidden item's texture is not uploaded, and the texture keeps the picture until it is: an item that may never
+    // show paints once it does. What is being made ahead paints now, away from the frame that shows it.
+    if (!isVisible() && !IsMadeAhead()) {
+        m_Dirty = m_Dirty || !old;
+        return old;
+    }
     const QSizeF size = Canvas().size();
     const QSize pixels = (size * Display::Instance().PixelRatio()).toSize();
     if (pixels.isEmpty()) {
@@ -102,6 +109,20 @@ QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                            unitsAt(bottomRow + overlap) - unitsAt(edgeRows - overlap)));
     bottom->setRect(QRectF(0, unitsAt(bottomRow), size.width(), size.height() - unitsAt(bottomRow)));
     return bands;
+}
+
+void CrispItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged && data.boolValue && m_Dirty)
+        update();
+    QQuickItem::itemChange(change, data);
+}
+
+bool CrispItem::IsMadeAhead() const {
+    const QQuickItem* nursery = &Stage::Instance().Nursery();
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem())
+        if (item == nursery)
+            return true;
+    return false;
 }
 
 QSGImageNode* CrispItem::MakeNode() const {

@@ -11,7 +11,8 @@ namespace tavrin::ui {
 /// A painted item whose picture has one pixel for each pixel that it covers in the window. Unlike a QQuickPaintedItem,
 /// it keeps only the texture: the picture it paints into is let go once the texture holds it. Where all rows but those
 /// near the top and bottom edges are alike, as in a tall card, only those edges and a few rows are painted, and those
-/// rows are stretched over the middle: the same picture, for a fraction of the memory.
+/// rows are stretched over the middle: the same picture, for a fraction of the memory. A hidden one paints once it
+/// shows, unless it is being made ahead of need.
 class CrispItem : public QQuickItem {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void releaseResources() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool IsMadeAhead() const;
 
     QSGImageNode* MakeNode() const;
     /// Paints `rows` rows of the picture, from `firstRow` on, in a picture of `pixels` as a whole.

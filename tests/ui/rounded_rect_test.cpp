@@ -1,6 +1,8 @@
 #include "engine/cover.h"
 #include "engine/engine.h"
+#include "ui/crisp_item.h"
 
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -107,6 +109,41 @@ TEST_F(Painting, ATallCardLooksTheSameWhenOnlyItsEdgesArePainted) {
         ASSERT_FALSE(whole.isNull());
         EXPECT_EQ(banded, whole) << row.Qml;
     }
+}
+
+/// Fills itself red, and counts how often it was painted.
+class RedSquare : public CrispItem {
+public:
+    void paint(QPainter* painter) override {
+        ++Painted;
+        painter->fillRect(Canvas(), Qt::red);
+    }
+    int Painted = 0;
+};
+
+TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnce) {
+    QQuickItem folded;
+    folded.setParentItem(&Stage::Instance().LayerItem(Layer::Hud));
+    folded.setVisible(false);
+    RedSquare hidden;
+    hidden.setParentItem(&folded);
+    hidden.setSize({40, 40});
+    RedSquare ahead;
+    ahead.setParentItem(&Stage::Instance().Nursery());
+    ahead.setSize({40, 40});
+
+    Stage::Instance().Window().grabWindow();
+    EXPECT_EQ(hidden.Painted, 0);
+    EXPECT_EQ(ahead.Painted, 1);
+
+    // It grew while hidden, and shows at its new size.
+    hidden.setSize({60, 50});
+    folded.setVisible(true);
+    const QImage shown = PixelsOf(hidden);
+    EXPECT_EQ(hidden.Painted, 1);
+    ASSERT_FALSE(shown.isNull());
+    for (const QPoint at : {QPoint(2, 2), QPoint(shown.width() - 3, shown.height() - 3)})
+        EXPECT_EQ(QColor(shown.pixel(at)).name().toStdString(), "#ff0000") << at.x() << ", " << at.y();
 }
 
 } // namespace
