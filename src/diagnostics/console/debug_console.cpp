@@ -33,6 +33,7 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
         // Its rows must not outlive it. The panel is made again when it is next opened.
         m_Panel.reset();
         m_PanelVisible = false;
+        m_FollowsLog.reset();
         m_Containers.removeOne(gone);
     });
     m_Containers.push_back(&container);
@@ -42,6 +43,10 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
 void DebugConsole::SetPanelVisible(bool visible) {
     if (std::exchange(m_PanelVisible, visible) == visible)
         return;
+    if (visible)
+        m_FollowsLog.emplace();
+    else
+        m_FollowsLog.reset();
     if (visible) {
         RefreshOptions();
         m_LogRows.CatchUp();
