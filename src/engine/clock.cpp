@@ -69,6 +69,7 @@ public:
     EndlessAnimation KeepsAnimationsDriven;
     QTimer Frames;
     std::chrono::steady_clock::time_point LastFrame = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point LastTick = LastFrame;
     bool IsSleeping = false;
 
 private:
@@ -123,14 +124,17 @@ void Clock::SetFrameRate(int framesPerSecond) {
 
 void Clock::Tick() {
     Wake();
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = m_Drivers->LastTick = std::chrono::steady_clock::now();
     Step(now - std::exchange(m_Drivers->LastFrame, now));
     Sleep(TimeToNeededFrame());
 }
 
 void Clock::Sleep(std::optional<nanoseconds> due) {
-    if (due && *due <= nanoseconds(1s) / m_FrameRate)
+    if (due && *due <= nanoseconds(1s) / m_FrameRate) {
+        if (m_Drivers->Frames.interval() != 1000 / m_FrameRate)
+            m_Drivers->Frames.start(1000 / m_FrameRate);
         return;
+    }
     m_Drivers->IsSleeping = true;
     QCoreApplication::instance()->installEventFilter(m_Drivers.get());
     if (!due)
@@ -144,7 +148,11 @@ void Clock::Wake() {
     if (!std::exchange(m_Drivers->IsSleeping, false))
         return;
     QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
-    m_Drivers->Frames.start(1000 / m_FrameRate);
+    // The next frame comes as soon as what woke the clock has been handled, but not sooner than a frame after the last
+    // one, so that events that keep coming cannot drive frames faster than their rate.
+    const auto sinceTick = std::chrono::steady_clock::now() - m_Drivers->LastTick;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nanoseconds(1s) / m_FrameRate - sinceTick);
+    m_Drivers->Frames.start(std::max(wait, 0ms));
 }
 
 void Clock::WakeForEvent() {
