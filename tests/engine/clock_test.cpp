@@ -182,5 +182,21 @@ TEST_F(RunningClock, WhatAnEventStartsAfterASleepBeginsAtTheEventsTime) {
     EXPECT_LT(shares.front(), 0.2);
 }
 
+TEST_F(RunningClock, EventsThatKeepComingDriveNoMoreFramesThanItsRate) {
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] {});
+    busy.start(0);
+    const auto frames = Running.FrameCount();
+    Task<> wait;
+    QTimer::singleShot(0ms, [&] {
+        wait = RealDelay(0.5s);
+        Quits = QuitWhenDone(wait);
+    });
+    Run();
+    ASSERT_TRUE(wait.IsDone());
+    // A frame at each event would be thousands. Each frame may bring one more as the next event wakes the clock.
+    EXPECT_LE(Running.FrameCount() - frames, 2 * 30 + 4);
+}
+
 } // namespace
 } // namespace tavrin
