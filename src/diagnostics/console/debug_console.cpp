@@ -43,15 +43,14 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
 void DebugConsole::SetPanelVisible(bool visible) {
     if (std::exchange(m_PanelVisible, visible) == visible)
         return;
-    if (visible)
-        m_FollowsLog.emplace();
-    else
-        m_FollowsLog.reset();
     if (visible) {
+        m_FollowsLog.emplace();
         RefreshOptions();
         m_LogRows.CatchUp();
         if (!m_Panel)
             m_Panel.emplace(Layer::Debug, "Cindra.DebugConsole/ConsolePanel", this);
+    } else {
+        m_FollowsLog.reset();
     }
     emit panelChanged();
     emit OnPanelVisibilityChanged(visible);
