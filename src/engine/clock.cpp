@@ -1,7 +1,10 @@
 #include "engine/clock.h"
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QTimer>
+#include <QtCore/private/qabstractanimation_p.h>
+#include <QtQml/private/qabstractanimationjob_p.h>
 
 namespace tavrin {
 namespace {
@@ -37,14 +40,47 @@ class EndlessAnimation final : public QAbstractAnimation {
     void updateCurrentTime(int) override {}
 };
 
+// When QML's animations next need a frame: at once while one moves, at the end of the nearest pause or timer while
+// only those run.
+std::optional<nanoseconds> AnimationsDue() {
+    QQmlAnimationTimer* qml = QQmlAnimationTimer::instance(false);
+    const int qmlAnimations = qml ? qml->runningAnimationCount() : 0;
+    // Beside the endless animation, whatever else runs outside QML, such as particles, moves in every frame.
+    if (QUnifiedTimer::instance()->runningAnimationCount() - qmlAnimations > 1)
+        return 0ns;
+    if (qml && qml->hasStartAnimationPending())
+        return 0ns;
+    if (qmlAnimations == 0)
+        return std::nullopt;
+    // Qt measures the time to the nearest pause itself as it would hand the animations to a timer of its own.
+    qml->restartAnimationTimer();
+    if (!qml->isPaused)
+        return 0ns;
+    return std::chrono::milliseconds(qml->pauseDuration);
+}
+
 } // namespace
 
-class Clock::Drivers {
+class Clock::Drivers : public QObject {
 public:
+    explicit Drivers(Clock& clock) : m_Clock(clock) {}
+
     ClockAnimationDriver Animations;
     EndlessAnimation KeepsAnimationsDriven;
     QTimer Frames;
     std::chrono::steady_clock::time_point LastFrame = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point LastTick = LastFrame;
+    bool IsSleeping = false;
+
+private:
+    // While the clock sleeps, whatever comes to the main thread wakes it.
+    bool eventFilter(QObject* receiver, QEvent*) override {
+        if (IsSleeping && receiver != &Frames)
+            m_Clock.WakeForEvent();
+        return false;
+    }
+
+    Clock& m_Clock;
 };
 
 Clock::Hold::Hold() {
@@ -55,26 +91,91 @@ Clock::Hold::~Hold() {
     --Instance().m_Holds;
 }
 
-Clock::Clock(Mode mode) : m_Drivers(std::make_unique<Drivers>()) {
+Clock::Awake::Awake() {
+    ++Instance().m_Awakes;
+}
+
+Clock::Awake::~Awake() {
+    --Instance().m_Awakes;
+}
+
+Clock::Clock(Mode mode) : m_Drivers(std::make_unique<Drivers>(*this)) {
     m_Drivers->Animations.install();
     m_Drivers->KeepsAnimationsDriven.start();
     SetFrameRate(m_FrameRate);
     if (mode == Mode::Stepped)
         return;
 
-    connect(&m_Drivers->Frames, &QTimer::timeout, this, [this] {
-        const auto now = std::chrono::steady_clock::now();
-        Step(now - std::exchange(m_Drivers->LastFrame, now));
-    });
+    connect(&m_Drivers->Frames, &QTimer::timeout, this, &Clock::Tick);
     m_Drivers->Frames.setTimerType(Qt::PreciseTimer);
     m_Drivers->Frames.start();
 }
 
-Clock::~Clock() = default;
+Clock::~Clock() {
+    if (m_Drivers->IsSleeping)
+        QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
+}
 
 void Clock::SetFrameRate(int framesPerSecond) {
     m_FrameRate = std::max(framesPerSecond, 1);
-    m_Drivers->Frames.setInterval(1000 / m_FrameRate);
+    if (!m_Drivers->IsSleeping)
+        m_Drivers->Frames.setInterval(1000 / m_FrameRate);
+}
+
+void Clock::Tick() {
+    Wake();
+    const auto now = m_Drivers->LastTick = std::chrono::steady_clock::now();
+    Step(now - std::exchange(m_Drivers->LastFrame, now));
+    Sleep(TimeToNeededFrame());
+}
+
+void Clock::Sleep(std::optional<nanoseconds> due) {
+    if (due && *due <= nanoseconds(1s) / m_FrameRate) {
+        if (m_Drivers->Frames.interval() != 1000 / m_FrameRate)
+            m_Drivers->Frames.start(1000 / m_FrameRate);
+        return;
+    }
+    m_Drivers->IsSleeping = true;
+    QCoreApplication::instance()->installEventFilter(m_Drivers.get());
+    if (!due)
+        return m_Drivers->Frames.stop();
+    // A timer counts whole milliseconds, and one more keeps it from waking just before the moment. A far moment is
+    // looked at again in an hour, as a timer counts only weeks.
+    m_Drivers->Frames.start(std::chrono::ceil<std::chrono::milliseconds>(std::min<nanoseconds>(*due, 1h)) + 1ms);
+}
+
+void Clock::Wake() {
+    if (!std::exchange(m_Drivers->IsSleeping, false))
+        return;
+    QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
+    // The next frame comes as soon as what woke the clock has been handled, but not sooner than a frame after the last
+    // one, so that events that keep coming cannot drive frames faster than their rate.
+    const auto sinceTick = std::chrono::steady_clock::now() - m_Drivers->LastTick;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nanoseconds(1s) / m_FrameRate - sinceTick);
+    m_Drivers->Frames.start(std::max(wait, 0ms));
+}
+
+void Clock::WakeForEvent() {
+    Wake();
+    // What the event starts, such as a tween or a delay, begins at the time it comes, not at the last frame's.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_Drivers->LastFrame >= nanoseconds(1s) / m_FrameRate)
+        Step(now - std::exchange(m_Drivers->LastFrame, now));
+}
+
+std::optional<nanoseconds> Clock::TimeToNeededFrame() {
+    std::optional<nanoseconds> due;
+    const auto atMost = [&due](nanoseconds in) { due = std::max(std::min(due.value_or(in), in), 0ns); };
+    if (m_Awakes > 0)
+        atMost(0ns);
+    if (!m_RealAlarms.empty())
+        atMost(m_RealAlarms.begin()->first - m_RealTime);
+    if (!IsGameTimeHeld() && !m_GameAlarms.empty())
+        atMost(m_GameAlarms.begin()->first - m_GameTime);
+    if (const auto animations = AnimationsDue())
+        atMost(*animations);
+    m_FrameNotNeeded = due.value_or(nanoseconds::max());
+    return due;
 }
 
 QDateTime Clock::UtcNow() const {
@@ -96,7 +197,9 @@ void Clock::SetDate(const QDateTime& now) {
 void Clock::Step(nanoseconds elapsed) {
     ++m_FrameCount;
     m_RealDelta = elapsed;
-    m_GameDelta = IsGameTimeHeld() ? 0ns : std::min(elapsed, LongestGameFrame);
+    const nanoseconds slept = std::exchange(m_FrameNotNeeded, 0ns);
+    const nanoseconds longest = slept > nanoseconds::max() - LongestGameFrame ? slept : slept + LongestGameFrame;
+    m_GameDelta = IsGameTimeHeld() ? 0ns : std::min(elapsed, longest);
     m_RealTime += m_RealDelta;
     m_GameTime += m_GameDelta;
 

@@ -31,6 +31,15 @@ public:
         Hold& operator=(const Hold&) = delete;
     };
 
+    /// Work that goes on a little in every frame keeps the clock from sleeping for as long as one of these lives.
+    class Awake {
+    public:
+        Awake();
+        ~Awake();
+        Awake(const Awake&) = delete;
+        Awake& operator=(const Awake&) = delete;
+    };
+
     explicit Clock(Mode mode);
     ~Clock() override;
 
@@ -58,6 +67,11 @@ public:
     /// Runs one frame: `OnFrame`, then the waits that are due, then QML's animations and timers.
     void Step(std::chrono::nanoseconds elapsed);
 
+    /// How long no frame is needed: nothing moves, and no wait, QML timer or pause ends sooner. Zero when the next
+    /// frame is, empty when nothing waits at all. A running clock sleeps that long or until an event comes, and the
+    /// frame that ends the sleep passes all of its game time, where after a hitch the game goes on from where it was.
+    std::optional<std::chrono::nanoseconds> TimeToNeededFrame();
+
 signals:
     void OnFrame();
 
@@ -70,10 +84,17 @@ private:
 
     static Task<> SetAlarm(Alarms& alarms, std::chrono::nanoseconds now, Seconds delay);
 
+    void Tick();
+    void Sleep(std::optional<std::chrono::nanoseconds> due);
+    void Wake();
+    void WakeForEvent();
+
     std::chrono::nanoseconds m_GameTime{}, m_RealTime{}, m_GameDelta{}, m_RealDelta{};
     std::int64_t m_FrameCount = 0;
     int m_FrameRate = 60;
     int m_Holds = 0;
+    int m_Awakes = 0;
+    std::chrono::nanoseconds m_FrameNotNeeded{};
     std::optional<QDateTime> m_DateAtStart;
     std::optional<QTimeZone> m_TimeZone;
     Alarms m_GameAlarms, m_RealAlarms;

@@ -54,7 +54,15 @@ public:
     }
 
 private:
+    void incubatingObjectCountChanged(int count) override {
+        if (count == 0)
+            m_Awake.reset();
+        else if (!m_Awake)
+            m_Awake.emplace();
+    }
+
     QObject m_Context;
+    std::optional<Clock::Awake> m_Awake;
 };
 
 } // namespace

@@ -33,6 +33,7 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
         // Its rows must not outlive it. The panel is made again when it is next opened.
         m_Panel.reset();
         m_PanelVisible = false;
+        m_FollowsLog.reset();
         m_Containers.removeOne(gone);
     });
     m_Containers.push_back(&container);
@@ -43,10 +44,13 @@ void DebugConsole::SetPanelVisible(bool visible) {
     if (std::exchange(m_PanelVisible, visible) == visible)
         return;
     if (visible) {
+        m_FollowsLog.emplace();
         RefreshOptions();
         m_LogRows.CatchUp();
         if (!m_Panel)
             m_Panel.emplace(Layer::Debug, "Cindra.DebugConsole/ConsolePanel", this);
+    } else {
+        m_FollowsLog.reset();
     }
     emit panelChanged();
     emit OnPanelVisibilityChanged(visible);

@@ -54,6 +54,8 @@ private:
     ConsoleLogModel m_LogRows{m_Log};
     QList<QObject*> m_Containers;
     bool m_PanelVisible = false;
+    // The open panel shows the log's new rows in the next frame.
+    std::optional<Clock::Awake> m_FollowsLog;
     int m_CornerTaps = 0;
     Seconds m_LastCornerTap{};
     QByteArray m_Screenshot;

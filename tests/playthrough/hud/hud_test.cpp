@@ -108,6 +108,34 @@ TEST_F(MainScreenPlay, TheBarPlaysAndTheRowCounts) {
     EXPECT_LT(PointOf(*Find("missedAds")).y(), PointOf(*Find("hud/hint")).y());
 }
 
+TEST_F(MainScreenPlay, OnAStillTableTheClockSleepsFromOneShownSecondToTheNext) {
+    Table().TapCard(CardType::HA);
+    auto& clock = Clock::Instance();
+    StepUntil([&] { return clock.TimeToNeededFrame() != 0ns; });
+    const int first = static_cast<int>(Get<GameTimeController>().RoundTime());
+    std::vector<std::string> shown{TextOf("hud/time")};
+    int sleeps = 0;
+    // Slept as a running clock would, for as long as it says no frame is needed.
+    for (; sleeps < 20 && shown.size() < 4; ++sleeps) {
+        const auto due = clock.TimeToNeededFrame();
+        ASSERT_TRUE(due) << "nothing would wake the clock for the next second";
+        ASSERT_LE(*due, 1s);
+        clock.Step(*due);
+        Settle();
+        if (const auto text = TextOf("hud/time"); text != shown.back()) {
+            shown.push_back(text);
+            // The frame that shows a second comes as it begins.
+            const float time = Get<GameTimeController>().RoundTime();
+            EXPECT_LT(time - std::trunc(time), 0.01) << text;
+        }
+    }
+    std::vector<std::string> seconds;
+    for (int second = first; second < first + 4; ++second)
+        seconds.push_back(FormatGameTime(static_cast<float>(second)).toStdString());
+    EXPECT_EQ(shown, seconds);
+    EXPECT_LT(sleeps, 10);
+}
+
 TEST_F(MainScreenPlay, FeaturesGetTheirButtonsAndTheBannerItsRoom) {
     auto& ui = Get<SolitaireUiController>();
     int taps = 0;

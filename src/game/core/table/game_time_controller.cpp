@@ -17,6 +17,16 @@ void GameTimeController::AddPeriodecalStepAction(std::function<void()> action, S
     m_StepActionPeriodicity = periodicity;
 }
 
+void GameTimeController::ResumeTime() {
+    m_IsRunning = true;
+    WakeAtNextSecond();
+}
+
+void GameTimeController::UnPause() {
+    if (m_IsRunning || m_RoundTime != 0s)
+        ResumeTime();
+}
+
 void GameTimeController::Reset() {
     StopTime();
     SetRoundTime(0s);
@@ -35,6 +45,7 @@ void GameTimeController::Update() {
     m_RoundTime += Clock::Instance().GameDelta();
     if (std::trunc(m_RoundTime.count()) == secondBefore)
         return;
+    WakeAtNextSecond();
 
     if (m_LastStepTimePeriod < StepTimePeriodsCount()) {
         m_LastStepTimePeriod = StepTimePeriodsCount();
@@ -47,6 +58,13 @@ void GameTimeController::Update() {
 void GameTimeController::ShowTime() {
     m_TimerText = FormatGameTime(RoundTime());
     emit changed();
+}
+
+// A clock with nothing else to do sleeps, and wakes for the frame in which the next second is shown.
+void GameTimeController::WakeAtNextSecond() {
+    // A moment past the second, so that the sum of the frames' times has surely reached it.
+    constexpr Seconds past = 1ms;
+    m_NextSecond = Delay(Seconds(std::trunc(m_RoundTime.count()) + 1) - m_RoundTime + past);
 }
 
 double GameTimeController::StepTimePeriodsCount() const {

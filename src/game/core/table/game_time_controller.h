@@ -28,10 +28,10 @@ public:
 
     void PauseTime() { m_IsRunning = false; }
     void StopTime() { PauseTime(); }
-    void ResumeTime() { m_IsRunning = true; }
+    void ResumeTime();
     void Step() { ResumeTime(); }
     /// Leaves a timer stopped that has not started yet.
-    void UnPause() { m_IsRunning = m_IsRunning || m_RoundTime != 0s; }
+    void UnPause();
     void Reset();
     /// The periods that lie in `time` count as announced.
     void SetRoundTime(Seconds time);
@@ -42,6 +42,7 @@ signals:
 private:
     void Update();
     void ShowTime();
+    void WakeAtNextSecond();
     double StepTimePeriodsCount() const;
 
     bool m_IsRunning = false;
@@ -50,6 +51,7 @@ private:
     double m_LastStepTimePeriod = 0;
     std::function<void()> m_PeriodecalStepAction;
     QString m_TimerText = FormatGameTime(0);
+    Task<> m_NextSecond;
 };
 
 } // namespace tavrin::cindra

@@ -1,0 +1,202 @@
+#include "engine/stage.h"
+#include "engine/wait.h"
+#include "support/engine_test.h"
+
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QTimer>
+
+namespace tavrin {
+namespace {
+
+using std::chrono::nanoseconds;
+
+struct Waiter : QObject {
+    Task<> Wait(Task<> wait) {
+        co_await wait;
+        Ended = true;
+    }
+
+    bool Ended = false;
+};
+
+/// A stepped clock that sleeps as a running one would: as long as it says that no frame is needed.
+struct SleepingClock : test::EngineTest {
+    /// The length of the sleep.
+    nanoseconds Sleep() {
+        Settle();
+        const auto due = Clock::Instance().TimeToNeededFrame();
+        EXPECT_TRUE(due) << "nothing would wake the clock";
+        Clock::Instance().Step(due.value_or(0ns));
+        Settle();
+        return due.value_or(0ns);
+    }
+
+    std::unique_ptr<QObject> MakeQml(const char* source) {
+        QQmlComponent component(&Stage::Instance().Qml());
+        component.setData(QByteArray("import QtQuick; ") + source, {});
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            throw std::runtime_error(component.errorString().toStdString());
+        return object;
+    }
+
+    Waiter Waits;
+};
+
+TEST_F(SleepingClock, WakesWhenAWaitEnds) {
+    struct Case {
+        const char* Name;
+        std::function<Task<>()> Wait;
+        nanoseconds Sleep;
+    };
+    const std::vector<Case> cases{
+        {"a delay in game time", [] { return Delay(2.5s); }, 2500ms},
+        {"a delay in real time", [] { return RealDelay(1.5s); }, 1500ms},
+        {"a delay longer than any hitch", [] { return Delay(40s); }, 40s},
+    };
+    for (const auto& [name, wait, sleep] : cases) {
+        SCOPED_TRACE(name);
+        Waits.Ended = false;
+        Waits.Wait(wait());
+        const Seconds before = Clock::Instance().GameTime();
+        EXPECT_EQ(Sleep(), sleep);
+        EXPECT_TRUE(Waits.Ended);
+        // The game goes on by the whole sleep: it was no hitch.
+        EXPECT_NEAR((Clock::Instance().GameTime() - before).count(), Seconds(sleep).count(), 1e-6);
+        EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+    }
+}
+
+TEST_F(SleepingClock, AGameDelayWaitsOutAHoldAndAFrameAfterAHitchStillGoesOnFromWhereItWas) {
+    Waits.Wait(Delay(1s));
+    {
+        const Clock::Hold hold;
+        EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+    }
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), 1s);
+    const Seconds before = Clock::Instance().GameTime();
+    // A frame that nobody said could wait.
+    StepFrames();
+    Clock::Instance().Step(10s);
+    EXPECT_NEAR((Clock::Instance().GameTime() - before).count(), Seconds(Frame + 333ms).count(), 1e-6);
+    EXPECT_FALSE(Waits.Ended);
+}
+
+TEST_F(SleepingClock, StaysAwakeWhileSomethingMovesAndThenSleepsToTheNextTimer) {
+    auto moving = MakeQml(R"(
+        Item {
+            property bool ticked: false
+            NumberAnimation on x { from: 0; to: 100; duration: 500 }
+            Timer { interval: 1500; running: true; onTriggered: parent.ticked = true }
+        })");
+    Settle();
+    int frames = 0;
+    for (; Clock::Instance().TimeToNeededFrame() == 0ns; ++frames)
+        StepFrames();
+    EXPECT_NEAR(frames, 30, 2);
+    EXPECT_EQ(moving->property("x").toDouble(), 100);
+    EXPECT_FALSE(moving->property("ticked").toBool());
+    const auto slept = Sleep();
+    EXPECT_GT(slept, 900ms);
+    EXPECT_LE(slept, 1000ms);
+    EXPECT_TRUE(moving->property("ticked").toBool());
+}
+
+TEST_F(SleepingClock, AnAnimationAfterAPauseFollowsTheGameClockFromTheMomentItWakes) {
+    auto moving = MakeQml(R"(
+        Item {
+            SequentialAnimation on x {
+                PauseAnimation { duration: 800 }
+                NumberAnimation { from: 0; to: 100; duration: 400 }
+            }
+        })");
+    StepFrames();
+    EXPECT_GT(Sleep(), 700ms);
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), 0ns);
+    Step(200ms);
+    EXPECT_NEAR(moving->property("x").toDouble(), 50, 10);
+}
+
+TEST_F(SleepingClock, WorkThatGoesOnEachFrameKeepsItAwake) {
+    auto tween = Tween(1s, [](float) {});
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), 0ns);
+    Step(1.1s);
+    EXPECT_TRUE(tween.IsDone());
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+    {
+        const Clock::Awake awake;
+        EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), 0ns);
+    }
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+}
+
+// A running clock, in real time. What the tests start, they start from an event, as the game does.
+struct RunningClock : testing::Test {
+    Clock Running{Clock::Mode::Running};
+    QEventLoop Loop;
+    Task<> Quits;
+
+    Task<> QuitWhenDone(Task<> task) {
+        co_await task.WhenDone();
+        Loop.quit();
+    }
+
+    void Run() {
+        // Only a hung clock waits this long.
+        QTimer::singleShot(10s, &Loop, &QEventLoop::quit);
+        Loop.exec();
+    }
+};
+
+TEST_F(RunningClock, SleepsThroughAWaitAndWakesOnTime) {
+    Task<> wait;
+    std::chrono::steady_clock::time_point start;
+    std::int64_t frames = 0;
+    QTimer::singleShot(0ms, [&] {
+        start = std::chrono::steady_clock::now();
+        frames = Running.FrameCount();
+        wait = Delay(0.5s);
+        Quits = QuitWhenDone(wait);
+    });
+    Run();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(wait.IsDone());
+    EXPECT_GE(waited, 0.5s);
+    EXPECT_LT(waited, 0.8s);
+    // At 60 frames a second it would have stepped 30 times.
+    EXPECT_LT(Running.FrameCount() - frames, 10);
+}
+
+TEST_F(RunningClock, WhatAnEventStartsAfterASleepBeginsAtTheEventsTime) {
+    std::vector<float> shares;
+    Task<> tween;
+    QTimer::singleShot(400ms, [&] {
+        tween = Tween(0.5s, [&](float share) { shares.push_back(share); });
+        Quits = QuitWhenDone(tween);
+    });
+    Run();
+    ASSERT_TRUE(tween.IsDone());
+    ASSERT_GT(shares.size(), 5u);
+    // Counted from the last frame before the sleep, the tween would have been over in its first frame.
+    EXPECT_LT(shares.front(), 0.2);
+}
+
+TEST_F(RunningClock, EventsThatKeepComingDriveNoMoreFramesThanItsRate) {
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] {});
+    busy.start(0);
+    const auto frames = Running.FrameCount();
+    Task<> wait;
+    QTimer::singleShot(0ms, [&] {
+        wait = RealDelay(0.5s);
+        Quits = QuitWhenDone(wait);
+    });
+    Run();
+    ASSERT_TRUE(wait.IsDone());
+    // A frame at each event would be thousands. Each frame may bring one more as the next event wakes the clock.
+    EXPECT_LE(Running.FrameCount() - frames, 2 * 30 + 4);
+}
+
+} // namespace
+} // namespace tavrin
