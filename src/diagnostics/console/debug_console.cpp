@@ -15,6 +15,8 @@ constexpr Seconds LongestGapBetweenTaps = 0.6s;
 constexpr const char* PanelType = "Cindra.DebugConsole/ConsolePanel";
 /// After the scene's options have come and the scene's own first screens are made.
 constexpr auto PrepareDelay = 3s;
+constexpr auto WarmUpDelay = 2s;
+constexpr auto WarmUpTime = 4.5s;
 
 } // namespace
 
@@ -51,6 +53,9 @@ Task<> DebugConsole::PrepareFirstPanel() {
     co_await Delay(PrepareDelay);
     if (!m_Panel && !m_Next)
         m_Next = PreparedView(Layer::Debug, PanelType, this);
+    co_await Delay(WarmUpDelay);
+    View warmUp(Layer::Backdrop, "Cindra.DebugConsole/PictureWarmUp");
+    co_await Delay(WarmUpTime);
 }
 
 void DebugConsole::SetPanelVisible(bool visible) {
