@@ -78,9 +78,10 @@ TEST_F(Winning, TheCardsLeaveTheirFoundationsForTheWheelAndTheConfettiFalls) {
     StepUntil([this] { return IsShown("winAnimation"); });
     QQuickItem& wheel = *Find("winWheel");
     const QQuickItem& show = *Find("winAnimation");
-    // The cards are made a few a frame: each is on its foundation before it leaves it.
+    // The cards are made a few a frame, from the celebration's second frame on: each is on its foundation before it
+    // leaves it.
     std::vector<QQuickItem*> cards = Repeated(wheel);
-    ASSERT_GT(cards.size(), 4);
+    ASSERT_LT(cards.size(), CardsInDeck);
     while (cards.size() < CardsInDeck) {
         const std::size_t made = cards.size();
         StepFrames();
