@@ -33,20 +33,16 @@ Item {
         return 1 + 2.7 * Math.pow(share - 1, 3) + 1.7 * Math.pow(share - 1, 2)
     }
 
-    // The clock's frames since the start. The first frame makes only the celebration's frame; the cards come in the
-    // next and the confetti in the one after, so that each kind's first drawing, for which the driver may have to make
-    // its shaders, has a frame of its own. Until then a card lies hidden under itself on its foundation, and the pieces
-    // of paper start above the top edge.
+    // The celebration's frames since its start. The first makes only the celebration's frame, the fall's first makes
+    // the first pieces of paper, which start above the top edge, and the cards come from the frame after, so that each
+    // kind's first drawing, for which the driver may have to make its shaders, has a frame of its own. Until then a
+    // card lies hidden under itself, on its foundation.
     property int frames: 0
 
     objectName: "winAnimation"
     anchors.fill: parent
-    onTimeChanged: {
-        if (++frames === 2)
-            confetti.burst()
-        if (made.count < model.cards.length)
-            makeCards()
-    }
+    Component.onCompleted: confetti.burst()
+    onTimeChanged: if (++frames >= 2 && made.count < model.cards.length) makeCards()
 
     InputBlocker {}
     BackHandler {}
