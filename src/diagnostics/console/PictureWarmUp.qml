@@ -4,20 +4,34 @@ import Cindra.Ui
 
 // Under the backdrop, which hides it, draws the console's kinds of item one at a time into the table's picture, at the
 // sizes that the console has, so that the software rasterizer has made its shaders for drawing them into a picture
-// before the console under a popup is first drawn as one. Each kind takes a frame of its own, well apart from the others.
+// before the console under a popup is first drawn as one. Each kind takes a frame of its own, in a moment when nothing
+// else moves, so that its frame has room for the driver's work.
 Item {
     id: root
 
     property int step: 0
+    property real lastFrame: 0
+    property real lastStep: 0
+    readonly property bool finished: step >= kinds.length
 
     z: -1
     anchors.fill: parent
 
+    Connections {
+        target: root.Window.window
+        function onFrameSwapped() { root.lastFrame = Date.now() }
+    }
     Timer {
-        interval: 300
+        interval: 50
         repeat: true
-        running: true
-        onTriggered: if (++root.step >= root.kinds.length) stop()
+        running: !root.finished
+        onTriggered: {
+            const now = Date.now()
+            if (now - root.lastFrame >= 150 && now - root.lastStep >= 300) {
+                root.lastStep = now
+                ++root.step
+            }
+        }
     }
     Loader {
         width: root.width

@@ -15,8 +15,10 @@ constexpr Seconds LongestGapBetweenTaps = 0.6s;
 constexpr const char* PanelType = "Cindra.DebugConsole/ConsolePanel";
 /// After the scene's options have come and the scene's own first screens are made.
 constexpr auto PrepareDelay = 3s;
-constexpr auto WarmUpDelay = 2s;
-constexpr auto WarmUpTime = 4.5s;
+constexpr auto WarmUpDelay = 1s;
+constexpr auto WarmUpCheck = 0.25s;
+/// Long enough for a still moment to come; a table that never rests does without.
+constexpr auto LongestWarmUp = 60s;
 
 } // namespace
 
@@ -38,6 +40,7 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
     connect(&container, &QObject::destroyed, this, [this](QObject* gone) {
         // Its rows must not outlive it. The panel is made again when it is next opened.
         m_Preparing.Stop();
+        m_WarmingUp.Stop();
         m_Next = {};
         m_Panel.reset();
         m_PanelVisible = false;
@@ -47,15 +50,23 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
     emit containersChanged();
     if (!m_WasOpened)
         m_Preparing = PrepareFirstPanel();
+    if (!m_WarmedUp)
+        m_WarmingUp = WarmUpPictures();
 }
 
 Task<> DebugConsole::PrepareFirstPanel() {
     co_await Delay(PrepareDelay);
     if (!m_Panel && !m_Next)
         m_Next = PreparedView(Layer::Debug, PanelType, this);
+}
+
+Task<> DebugConsole::WarmUpPictures() {
     co_await Delay(WarmUpDelay);
-    View warmUp(Layer::Backdrop, "Cindra.DebugConsole/PictureWarmUp");
-    co_await Delay(WarmUpTime);
+    const View warmUp(Layer::Backdrop, "Cindra.DebugConsole/PictureWarmUp");
+    for (Seconds waited{}; waited < LongestWarmUp && !warmUp.Item()->property("finished").toBool();
+         waited += WarmUpCheck)
+        co_await Delay(WarmUpCheck);
+    m_WarmedUp = true;
 }
 
 void DebugConsole::SetPanelVisible(bool visible) {

@@ -51,6 +51,8 @@ private:
     /// Only the first opening's panel is made ahead: one made ahead after each closing would lie, hidden, under the
     /// game all the time.
     Task<> PrepareFirstPanel();
+    /// Once a run, before a popup first lies over the console.
+    Task<> WarmUpPictures();
 
     const ConsoleLog& m_Log;
     const pelk::DeviceInfoManager& m_Device;
@@ -62,7 +64,9 @@ private:
     QByteArray m_Screenshot;
     View m_Corner;
     bool m_WasOpened = false;
+    bool m_WarmedUp = false;
     Task<> m_Preparing;
+    Task<> m_WarmingUp;
     PreparedView m_Next;
     std::optional<View> m_Panel;
 };
