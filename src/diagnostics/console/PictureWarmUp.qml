@@ -10,8 +10,10 @@ Item {
     id: root
 
     property int step: 0
+    // The kind is made hidden, a little at a time, and shown once it is whole and the window is still.
+    property bool shown: false
     property real lastFrame: 0
-    property real lastStep: 0
+    property real shownAt: 0
     readonly property bool finished: step >= kinds.length
 
     z: -1
@@ -27,14 +29,19 @@ Item {
         running: !root.finished
         onTriggered: {
             const now = Date.now()
-            if (now - root.lastFrame >= 150 && now - root.lastStep >= 300) {
-                root.lastStep = now
+            if (!root.shown && kind.status === Loader.Ready && now - root.lastFrame >= 150) {
+                root.shown = true
+                root.shownAt = now
+            } else if (root.shown && now - root.shownAt >= 100) {
+                root.shown = false
                 ++root.step
             }
         }
     }
     Loader {
+        id: kind
         width: root.width
+        visible: root.shown
         asynchronous: true
         sourceComponent: root.step < root.kinds.length ? root.kinds[root.step] : null
     }
