@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "engine/wait.h"
 
 #include <QBuffer>
 #include <QQuickWindow>
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int CornerTapsToOpen = 3;
 constexpr Seconds LongestGapBetweenTaps = 0.6s;
+constexpr const char* PanelType = "Cindra.DebugConsole/ConsolePanel";
+/// After the scene's options have come and the scene's own first screens are made.
+constexpr auto PrepareDelay = 3s;
 
 } // namespace
 
@@ -31,6 +35,8 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
     connect(&container, &OptionContainer::OnGameViewNeeded, this, [this] { SetPanelVisible(false); });
     connect(&container, &QObject::destroyed, this, [this](QObject* gone) {
         // Its rows must not outlive it. The panel is made again when it is next opened.
+        m_Preparing.Stop();
+        m_Next = {};
         m_Panel.reset();
         m_PanelVisible = false;
         m_FollowsLog.reset();
@@ -38,6 +44,14 @@ void DebugConsole::AddOptionContainer(OptionContainer& container) {
     });
     m_Containers.push_back(&container);
     emit containersChanged();
+    if (!m_WasOpened)
+        m_Preparing = PrepareFirstPanel();
+}
+
+Task<> DebugConsole::PrepareFirstPanel() {
+    co_await Delay(PrepareDelay);
+    if (!m_Panel && !m_Next)
+        m_Next = PreparedView(Layer::Debug, PanelType, this);
 }
 
 void DebugConsole::SetPanelVisible(bool visible) {
@@ -47,8 +61,10 @@ void DebugConsole::SetPanelVisible(bool visible) {
         m_FollowsLog.emplace();
         RefreshOptions();
         m_LogRows.CatchUp();
+        m_WasOpened = true;
+        m_Preparing.Stop();
         if (!m_Panel)
-            m_Panel.emplace(Layer::Debug, "Cindra.DebugConsole/ConsolePanel", this);
+            m_Panel.emplace(m_Next ? m_Next.Take() : View(Layer::Debug, PanelType, this));
     } else {
         m_FollowsLog.reset();
     }

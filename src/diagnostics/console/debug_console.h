@@ -48,6 +48,9 @@ private:
     QObject* LogRows() { return &m_LogRows; }
     QVariantList SystemRows() const;
     void RefreshOptions();
+    /// Only the first opening's panel is made ahead: one made ahead after each closing would lie, hidden, under the
+    /// game all the time.
+    Task<> PrepareFirstPanel();
 
     const ConsoleLog& m_Log;
     const pelk::DeviceInfoManager& m_Device;
@@ -60,6 +63,9 @@ private:
     Seconds m_LastCornerTap{};
     QByteArray m_Screenshot;
     View m_Corner;
+    bool m_WasOpened = false;
+    Task<> m_Preparing;
+    PreparedView m_Next;
     std::optional<View> m_Panel;
 };
 

@@ -78,22 +78,31 @@ void LocalAdMediation::ShowBanner(const std::string& adUnit) {
     if (!m_Loaded.contains(adUnit))
         return;
     m_ShownBanner = adUnit;
-    if (!m_Banner) {
+    if (!m_Strip)
         m_Strip.emplace();
+    // A banner that was hidden comes back as it was: made again, its frame would be a long one.
+    if (m_Banner)
+        m_Banner.SetVisible(true);
+    else
         m_Banner = View(Layer::Banner, "Cindra.AdNetwork/HouseBanner", this);
-    }
     if (m_UnpaidBanners.erase(adUnit))
         Post(*this, [this, adUnit] { emit OnAdRevenuePaid(HouseAdFor(AdFormat::Banner, adUnit)); });
 }
 
 void LocalAdMediation::HideBanner(const std::string& adUnit) {
     Record("HideBanner", adUnit);
-    RemoveBanner(adUnit);
+    if (adUnit != m_ShownBanner)
+        return;
+    m_Banner.SetVisible(false);
+    m_Strip.reset();
 }
 
 void LocalAdMediation::DestroyBanner(const std::string& adUnit) {
     Record("DestroyBanner", adUnit);
-    RemoveBanner(adUnit);
+    if (adUnit == m_ShownBanner) {
+        m_Banner.Close();
+        m_Strip.reset();
+    }
     m_Loaded.erase(adUnit);
 }
 
@@ -157,13 +166,6 @@ Task<> LocalAdMediation::Show(MediatedAd ad) {
     if (earnsReward)
         emit OnAdReceivedReward(ad, "reward", 1);
     emit OnAdHidden(ad);
-}
-
-void LocalAdMediation::RemoveBanner(const std::string& adUnit) {
-    if (adUnit != m_ShownBanner)
-        return;
-    m_Banner.Close();
-    m_Strip.reset();
 }
 
 void LocalAdMediation::Record(std::string_view call, const std::string& adUnit, nlohmann::ordered_json details) const {

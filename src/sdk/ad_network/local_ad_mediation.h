@@ -49,7 +49,6 @@ signals:
 private:
     Task<> Load(MediatedAd ad);
     Task<> Show(MediatedAd ad);
-    void RemoveBanner(const std::string& adUnit);
     void Record(std::string_view call, const std::string& adUnit,
                 nlohmann::ordered_json details = nlohmann::ordered_json::object()) const;
 

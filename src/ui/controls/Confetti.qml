@@ -17,11 +17,10 @@ ConfettiFall {
         fall.restart()
         made.clear()
         order = byStart(count)
-        makePieces()
     }
 
-    // The pieces are made a few a frame, in the order in which they start, each before it starts above the top edge,
-    // rather than all in the frame of the burst.
+    // The pieces are made a few a frame from the fall's first frame on, in the order in which they start, each before
+    // it starts above the top edge, rather than all in the frame of the burst.
     function makePieces() {
         const least = made.count + Math.ceil(count / 8)
         while (made.count < order.length && (made.count < least || startOf(order[made.count]) <= time + 0.03))

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "platform/advertising/advertising_manager.h"
 #include "platform/advertising/advertising_retry_controller.h"
 #include "platform/advertising/applovin/applovin_advertising_adapter.h"
@@ -140,6 +141,36 @@ TEST_F(AdNetwork, ABannersRevenueBelongsToTheRequestThatLoadedIt) {
     ASSERT_THAT(Events, ElementsAre("loaded", "revenue", "loaded"));
     EXPECT_EQ(RequestIds[1], RequestIds[0]);
     EXPECT_NE(RequestIds[2], RequestIds[0]);
+}
+
+TEST_F(AdNetwork, AHiddenBannerComesBackAsItWasAndADestroyedOneIsGone) {
+    Init();
+    LoadBanner();
+    Settle();
+    Manager.ShowBanner("banner");
+    Settle();
+    const QPointer<QQuickItem> shown = Find("houseBanner");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Display::Instance().BannerHeight(), 50);
+
+    Manager.HideBanner("banner");
+    Settle();
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Display::Instance().BannerHeight(), 0);
+    Manager.ShowBanner("banner");
+    Settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Find("houseBanner"), shown.data());
+    EXPECT_EQ(Display::Instance().BannerHeight(), 50);
+
+    Mediation.DestroyBanner("b");
+    Settle();
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Display::Instance().BannerHeight(), 0);
+    Mediation.ShowBanner("b"); // No longer loaded.
+    Settle();
+    EXPECT_FALSE(IsShown("houseBanner"));
+    EXPECT_EQ(Display::Instance().BannerHeight(), 0);
 }
 
 TEST_F(AdNetwork, BidsCarryThePrivacyChoiceAndAFailedOneStopsNoLoad) {

@@ -113,6 +113,22 @@ TEST_F(DebugTools, TheFinishIsOfferedAndTheGameWonOnRequest) {
     WaitFor("resultScreen");
 }
 
+TEST_F(DebugTools, APanelMadeAheadStaysHiddenAndOpensWithTheScenesOptions) {
+    LaunchInDev();
+    Step(10s); // made ahead, with the drawing it asks of the driver done
+    EXPECT_FALSE(IsShown("debugConsole"));
+    EXPECT_FALSE(IsShown("ShowAutoWinButton"));
+
+    OpenConsole();
+    Use("ShowAutoWinButton");
+    WaitUntilGone("debugConsole");
+    EXPECT_TRUE(IsShown("hud/finish"));
+    // The next opening makes a panel of its own.
+    OpenConsole();
+    Use("WinGame");
+    WaitFor("resultScreen");
+}
+
 TEST_F(DebugTools, TheAdOptionsReachThePolicyAndTheBannerStaysAwayMeanwhile) {
     LaunchInDev();
     WaitFor("houseBanner");

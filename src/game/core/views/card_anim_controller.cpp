@@ -45,7 +45,8 @@ void CardAnimController::InitAnimation() {
         for (std::size_t home = 0; home < suits.size(); ++home) {
             const auto card = static_cast<CardType>(static_cast<int>(suits[home]) * CardsInSuit + value);
             m_Homes.push_back(m_Table.GetPile(hint::HomeContainers[home]).position());
-            m_Cards.push_back(QVariantMap{{"face", GetCardSprite(ToQString(ToString(card)).toLower())}});
+            // As text: a script that reads an address gets an object of many strings for it, made at every reading.
+            m_Cards.push_back(QVariantMap{{"face", GetCardSprite(ToQString(ToString(card)).toLower()).toString()}});
         }
     }
 }

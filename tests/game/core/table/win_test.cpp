@@ -78,17 +78,28 @@ TEST_F(Winning, TheCardsLeaveTheirFoundationsForTheWheelAndTheConfettiFalls) {
     StepUntil([this] { return IsShown("winAnimation"); });
     QQuickItem& wheel = *Find("winWheel");
     const QQuickItem& show = *Find("winAnimation");
-    // The cards are made a few a frame: each is on its foundation before it leaves it.
+    const auto leavingNow = [&] {
+        int leaving = 0;
+        QMetaObject::invokeMethod(&wheel, "leavingBy", Q_RETURN_ARG(int, leaving),
+                                  Q_ARG(qreal, show.property("time").toReal()));
+        return leaving;
+    };
+    // The cards are made a few a frame, the first of them a frame or two after the celebration's first: each is on its
+    // foundation before it leaves it.
     std::vector<QQuickItem*> cards = Repeated(wheel);
-    ASSERT_GT(cards.size(), 4);
+    for (int frame = 0; cards.empty() && frame < 3; ++frame) {
+        ASSERT_EQ(leavingNow(), 0);
+        StepFrames();
+        cards = Repeated(wheel);
+    }
+    ASSERT_FALSE(cards.empty());
+    ASSERT_LT(cards.size(), CardsInDeck);
     while (cards.size() < CardsInDeck) {
         const std::size_t made = cards.size();
         StepFrames();
         cards = Repeated(wheel);
         ASSERT_GT(cards.size(), made);
-        int leaving = 0;
-        QMetaObject::invokeMethod(&wheel, "leavingBy", Q_RETURN_ARG(int, leaving),
-                                  Q_ARG(qreal, show.property("time").toReal()));
+        const int leaving = leavingNow();
         ASSERT_GE(std::ssize(cards), leaving);
         for (std::size_t i = std::max<std::size_t>(made, static_cast<std::size_t>(leaving)); i < cards.size(); ++i)
             EXPECT_EQ(cards[i]->position(), Rig->Table.GetPile(hint::HomeContainers[i % 4]).position()) << i;
