@@ -101,21 +101,10 @@ TEST_F(DebugTools, IntegerOptionsWriteThroughAndRefuseWhatIsNoInteger) {
     EXPECT_EQ(TextOf("Level/value"), std::to_string(decks.GetCurrentDeckLevel(DeckType::Levels)));
 }
 
+// The first panel is made ahead and stays hidden until the console opens; the next opening makes one of its own.
 TEST_F(DebugTools, TheFinishIsOfferedAndTheGameWonOnRequest) {
     LaunchInDev();
-    OpenConsole();
-    Use("ShowAutoWinButton");
-    WaitUntilGone("debugConsole");
-    EXPECT_TRUE(IsShown("hud/finish"));
-
-    OpenConsole();
-    Use("WinGame");
-    WaitFor("resultScreen");
-}
-
-TEST_F(DebugTools, APanelMadeAheadStaysHiddenAndOpensWithTheScenesOptions) {
-    LaunchInDev();
-    Step(10s); // made ahead, with the drawing it asks of the driver done
+    Step(10s);
     EXPECT_FALSE(IsShown("debugConsole"));
     EXPECT_FALSE(IsShown("ShowAutoWinButton"));
 
@@ -123,7 +112,7 @@ TEST_F(DebugTools, APanelMadeAheadStaysHiddenAndOpensWithTheScenesOptions) {
     Use("ShowAutoWinButton");
     WaitUntilGone("debugConsole");
     EXPECT_TRUE(IsShown("hud/finish"));
-    // The next opening makes a panel of its own.
+
     OpenConsole();
     Use("WinGame");
     WaitFor("resultScreen");
