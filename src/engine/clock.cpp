@@ -157,10 +157,21 @@ void Clock::Wake() {
 
 void Clock::WakeForEvent() {
     Wake();
-    // What the event starts, such as a tween or a delay, begins at the time it comes, not at the last frame's.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_Drivers->LastFrame >= nanoseconds(1s) / m_FrameRate)
-        Step(now - std::exchange(m_Drivers->LastFrame, now));
+    // What the event starts, such as a tween or a delay, begins at the time it comes, not at the last frame's. Only the
+    // times are brought up to it, and short of the moment that the next wait or timer ends: the frame itself, with what
+    // ends in it, is left to the tick that waking asked for, as it could take away the object that the event is for.
+    const nanoseconds sinceFrame = std::chrono::steady_clock::now() - m_Drivers->LastFrame;
+    const bool isAnythingDue = m_FrameNotNeeded != nanoseconds::max();
+    const nanoseconds elapsed = isAnythingDue ? std::min(sinceFrame, m_FrameNotNeeded - 1ms) : sinceFrame;
+    if (elapsed < nanoseconds(1s) / m_FrameRate)
+        return;
+    m_Drivers->LastFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(elapsed);
+    if (isAnythingDue)
+        m_FrameNotNeeded -= elapsed;
+    m_RealTime += elapsed;
+    if (!IsGameTimeHeld())
+        m_GameTime += elapsed;
+    m_Drivers->Animations.AdvanceBy(elapsed);
 }
 
 std::optional<nanoseconds> Clock::TimeToNeededFrame() {

@@ -2,9 +2,13 @@
 #include "engine/wait.h"
 #include "support/engine_test.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QTimer>
+
+#include <mutex>
+#include <thread>
 
 namespace tavrin {
 namespace {
@@ -196,6 +200,43 @@ TEST_F(RunningClock, EventsThatKeepComingDriveNoMoreFramesThanItsRate) {
     ASSERT_TRUE(wait.IsDone());
     // A frame at each event would be thousands. Each frame may bring one more as the next event wakes the clock.
     EXPECT_LE(Running.FrameCount() - frames, 2 * 30 + 4);
+}
+
+struct Deletion {
+    std::mutex Gone;
+    bool IsGone = false;
+
+    Task<> DeleteAfter(Seconds delay, QObject* receiver) {
+        co_await RealDelay(delay);
+        const std::scoped_lock lock(Gone);
+        delete receiver;
+        IsGone = true;
+    }
+};
+
+// An event that comes just after a wait has ended wakes the clock; the frame that ends the wait, which here deletes the
+// event's receiver, must come after the event has been handled, not in the middle of its delivery.
+TEST_F(RunningClock, AnEventThatWakesItIsHandledBeforeTheWaitsThatEndInTheNextFrame) {
+    Deletion gone;
+    auto* receiver = new QObject;
+    Task<> deletes;
+    std::thread poster;
+    QTimer::singleShot(300ms, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        deletes = gone.DeleteAfter(0.2s, receiver);
+        Quits = QuitWhenDone(deletes);
+        // Past the wait's end, but before the clock's timer, which counts whole milliseconds and one more, wakes it.
+        poster = std::thread([now, receiver, &gone] {
+            while (std::chrono::steady_clock::now() < now + 200ms + 300us) {
+            }
+            const std::scoped_lock lock(gone.Gone);
+            if (!gone.IsGone)
+                QCoreApplication::postEvent(receiver, new QEvent(QEvent::User));
+        });
+    });
+    Run();
+    poster.join();
+    EXPECT_TRUE(deletes.IsDone());
 }
 
 } // namespace
