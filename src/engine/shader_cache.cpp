@@ -50,8 +50,12 @@ bool IsOff() {
     return off && ReadsAsYes(off);
 }
 
-fs::path IndexIn(const fs::path& folder) {
-    return folder / "mesa_shader_cache" / "index";
+// The driver's index, when the driver keeps a cache in this run.
+std::optional<fs::path> IndexInUse() {
+    const auto folder = ShaderCacheFolder();
+    if (IsOff() || !folder)
+        return std::nullopt;
+    return *folder / "mesa_shader_cache" / "index";
 }
 
 // The driver makes its index as a file with holes and fills them through its mapping. Filled in now, without a change
@@ -80,19 +84,17 @@ std::optional<fs::path> ShaderCacheFolder() {
 }
 
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed) {
-    const auto folder = ShaderCacheFolder();
-    if (IsOff() || !folder)
-        return std::nullopt;
-    const auto index = IndexIn(*folder);
-    const auto free = FreeRoomAt(index);
+    const auto index = IndexInUse();
+    const auto free = index ? FreeRoomAt(*index) : std::nullopt;
     if (!free)
         return std::nullopt;
     std::string reason;
     if (*free < needed)
-        reason = fmt::format("Only {} kB are free on the disk of {}", *free / 1024, folder->string());
-    else if (const auto failure = FillHoles(index))
+        reason = fmt::format("Only {} kB are free on the disk of {}", *free / 1024,
+                             index->parent_path().parent_path().string());
+    else if (const auto failure = FillHoles(*index))
         reason = fmt::format("The driver's shader index {} cannot be given the blocks that it leaves out ({})",
-                             index.string(), failure->message());
+                             index->string(), failure->message());
     else
         return std::nullopt;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
@@ -100,16 +102,13 @@ std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed) {
 }
 
 std::optional<std::string> FillShaderCacheHoles() {
-    const auto folder = ShaderCacheFolder();
-    if (IsOff() || !folder)
-        return std::nullopt;
-    const auto index = IndexIn(*folder);
-    const auto failure = FillHoles(index);
+    const auto index = IndexInUse();
+    const auto failure = index ? FillHoles(*index) : std::nullopt;
     if (!failure)
         return std::nullopt;
     return fmt::format("The driver's shader index {} keeps holes that cannot be filled ({}): should its disk fill up, "
                        "the driver can end the game",
-                       index.string(), failure->message());
+                       index->string(), failure->message());
 }
 
 } // namespace tavrin
