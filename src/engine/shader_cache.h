@@ -11,12 +11,15 @@ namespace tavrin {
 /// and a write into that mapping with no block left on the disk ends the process.
 inline constexpr std::uintmax_t ShaderCacheRoom = 32 << 20;
 
-/// The folder where the driver keeps its shader cache: MESA_SHADER_CACHE_DIR, else XDG_CACHE_HOME, else ~/.cache.
-std::filesystem::path ShaderCacheFolder();
+/// The folder where the driver keeps its shader cache, found in the driver's own order: MESA_SHADER_CACHE_DIR, else
+/// MESA_GLSL_CACHE_DIR, else XDG_CACHE_HOME, else .cache in the home folder of the user's account (not HOME). None
+/// when the variable that decides is empty, as the driver then keeps no cache.
+std::optional<std::filesystem::path> ShaderCacheFolder();
 
 /// Turns the driver's shader cache off for this run when its disk has less than `needed` bytes free, or no room for
-/// the blocks that its index leaves out, unless the user has chosen for it; else gives the index those blocks. Call it
-/// before any OpenGL context is made. Returns what to log when it turns the cache off.
+/// the blocks that its index leaves out; else gives the index those blocks. Only a value of MESA_SHADER_CACHE_DISABLE
+/// (or of MESA_GLSL_CACHE_DISABLE, when that is unset) that the driver reads as yes leaves the cache alone, as it is
+/// off already. Call it before any OpenGL context is made. Returns what to log when it turns the cache off.
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed = ShaderCacheRoom);
 
 /// Gives the blocks that the driver's index leaves out to an index that the driver has made in this run, on the first

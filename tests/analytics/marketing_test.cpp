@@ -116,14 +116,17 @@ TEST_F(Marketing, TheStubReportsAnAttributionAndKeepsThePushTokenAndTheInstallKe
                                             "Init", "Set device push token", "Set attribute 'client_install_key'=''"));
 }
 
-TEST_F(Marketing, AnAttributionOutlivesTheRunThatWasToldOfIt) {
-    SetSetting("attribution", "campaign", "Summer [id|12345]");
-    SetSetting("attribution", "network", "Net");
+TEST_F(Marketing, AnAttributionOutlivesTheRunThatWasToldOfItOnOneLine) {
+    SetSetting("attribution", "campaign", "Summer [id|12345]\r\n");
+    SetSetting("attribution", "network", "Net\nwork");
     Manager.Init(AndroidConfig());
     Settle();
     Attribution.InitAttributionTracking();
-    const std::map<std::string, std::string> expected{{"tracking_campaign", "12345]"}, {"tracking_partner", "Net"}};
+    const std::map<std::string, std::string> expected{{"tracking_campaign", "12345]  "},
+                                                      {"tracking_partner", "Net work"}};
     EXPECT_EQ(UserProperties(), expected);
+    EXPECT_THAT(Log.Messages(), testing::Contains(HasSubstr("Partner: Net work")));
+    EXPECT_THAT(Log.Messages(), testing::Each(testing::Not(testing::ContainsRegex("[\r\n]"))));
 
     std::filesystem::remove(sdk::Journal("analytics").File());
     SetSetting("attribution", "fail", true);

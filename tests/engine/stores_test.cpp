@@ -7,7 +7,14 @@
 #include "sdk/journal/journal.h"
 #include "support/engine_test.h"
 
+#include <pwd.h>
+#include <sched.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tavrin {
 namespace {
@@ -139,68 +146,204 @@ TEST_F(Stores, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
     EXPECT_EQ(Preferences::Instance().GetString("name"), "Bea");
 }
 
-TEST(ShaderCache, IsTurnedOffForARunOnlyWhenItsDiskHasTooLittleRoom) {
-    const QTemporaryDir cache;
-    const auto keep = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::pair<std::string, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
-    };
-    const std::array saved{keep("XDG_CACHE_HOME"), keep("MESA_SHADER_CACHE_DIR"), keep("MESA_SHADER_CACHE_DISABLE"),
-                           keep("MESA_GLSL_CACHE_DISABLE")};
-    for (const auto& [name, value] : saved)
-        unsetenv(name.c_str());
-    setenv("XDG_CACHE_HOME", (cache.path() + "/not-made-yet").toLocal8Bit(), 1);
+// Clears the variables that tell the driver where its shader cache is and whether it is off, and puts back what the
+// run had.
+class DriverVariables {
+public:
+    DriverVariables() {
+        for (const char* name : Names) {
+            const char* value = std::getenv(name);
+            m_Saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    DriverVariables(const DriverVariables&) = delete;
+    DriverVariables& operator=(const DriverVariables&) = delete;
+    ~DriverVariables() {
+        for (const auto& [name, value] : m_Saved)
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
 
+    /// Sets each variable of the case that has a value, and clears the others.
+    void Set(const std::map<std::string, std::string>& variables) const {
+        for (const char* name : Names)
+            variables.contains(name) ? setenv(name, variables.at(name).c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    static constexpr std::array Names{"MESA_SHADER_CACHE_DIR",     "MESA_GLSL_CACHE_DIR",     "XDG_CACHE_HOME",
+                                      "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE", "HOME"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Saved;
+};
+
+bool HasHoles(const fs::path& file) {
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+    return status.st_blocks * 512 < status.st_size;
+}
+
+TEST(ShaderCache, IsLookedForWhereTheDriverKeepsIt) {
+    const DriverVariables variables;
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account);
+    const std::pair<std::map<std::string, std::string>, std::optional<fs::path>> cases[] = {
+        {{{"HOME", "/roomy"}}, fs::path(account->pw_dir) / ".cache"},
+        {{{"XDG_CACHE_HOME", "/x"}, {"HOME", "/roomy"}}, "/x"},
+        {{{"MESA_GLSL_CACHE_DIR", "/g"}, {"XDG_CACHE_HOME", "/x"}}, "/g"},
+        {{{"MESA_SHADER_CACHE_DIR", "/s"}, {"MESA_GLSL_CACHE_DIR", "/g"}, {"XDG_CACHE_HOME", "/x"}}, "/s"},
+        // An empty folder is one that the driver cannot make, so it keeps no cache.
+        {{{"XDG_CACHE_HOME", ""}}, std::nullopt},
+        {{{"MESA_SHADER_CACHE_DIR", ""}, {"XDG_CACHE_HOME", "/x"}}, std::nullopt},
+    };
+    for (const auto& [set, folder] : cases) {
+        variables.Set(set);
+        EXPECT_EQ(ShaderCacheFolder(), folder) << testing::PrintToString(set);
+    }
+}
+
+TEST(ShaderCache, IsTurnedOffOnAFullDiskUnlessTheDriverReadsItsSwitchAsOff) {
+    const DriverVariables variables;
+    const QTemporaryDir cache;
+    const std::string folder = cache.path().toStdString() + "/not-made-yet";
+    using Switches = std::map<std::string, std::string>;
+    const std::pair<Switches, bool> cases[] = {
+        {{}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "false"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "0"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", ""}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "no"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "off"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", " true"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "truer"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "true"}}, false},
+        {{{"MESA_SHADER_CACHE_DISABLE", "TRUE"}}, false},
+        {{{"MESA_SHADER_CACHE_DISABLE", "1"}}, false},
+        {{{"MESA_SHADER_CACHE_DISABLE", "Yes"}}, false},
+        {{{"MESA_SHADER_CACHE_DISABLE", "y"}}, false},
+        {{{"MESA_SHADER_CACHE_DISABLE", "T"}}, false},
+        {{{"MESA_GLSL_CACHE_DISABLE", "true"}}, false},
+        {{{"MESA_GLSL_CACHE_DISABLE", "false"}}, true},
+        // The older switch is read only while the newer one is not set at all.
+        {{{"MESA_SHADER_CACHE_DISABLE", ""}, {"MESA_GLSL_CACHE_DISABLE", "true"}}, true},
+        {{{"MESA_SHADER_CACHE_DISABLE", "false"}, {"MESA_GLSL_CACHE_DISABLE", "1"}}, true},
+    };
+    for (auto [set, guarded] : cases) {
+        const auto described = testing::PrintToString(set);
+        const auto before = set;
+        set["XDG_CACHE_HOME"] = folder;
+        variables.Set(set);
+        const auto notice = KeepShaderCacheOffAFullDisk(UINTMAX_MAX);
+        EXPECT_EQ(notice.has_value(), guarded) << described;
+        if (guarded) {
+            EXPECT_THAT(notice.value_or(""), testing::StartsWith("Only ")) << described;
+            EXPECT_THAT(notice.value_or(""), HasSubstr(folder)) << described;
+            EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "true") << described;
+        } else {
+            const char* now = std::getenv("MESA_SHADER_CACHE_DISABLE");
+            const auto was = before.find("MESA_SHADER_CACHE_DISABLE");
+            EXPECT_EQ(was == before.end() ? "(unset)" : was->second, now ? now : "(unset)") << described;
+        }
+    }
+}
+
+TEST(ShaderCache, GivesTheDriversIndexItsBlocksWhenThereIsRoom) {
+    const DriverVariables variables;
+    const QTemporaryDir cache;
+    const fs::path folder = cache.path().toStdString();
+    setenv("XDG_CACHE_HOME", (folder / "not-made-yet").c_str(), 1);
     EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
     EXPECT_EQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), nullptr);
 
     // An index with holes gets its blocks, and holds what it held.
-    const auto index = fs::path(cache.path().toStdString()) / "not-made-yet/mesa_shader_cache/index";
+    const auto index = folder / "not-made-yet/mesa_shader_cache/index";
     fs::create_directories(index.parent_path());
     ReplaceFile(index, "key");
     fs::resize_file(index, 1 << 20);
     EXPECT_EQ(KeepShaderCacheOffAFullDisk(0), std::nullopt);
-    struct stat status {};
-    ASSERT_EQ(stat(index.c_str(), &status), 0);
-    EXPECT_GE(status.st_blocks * 512, status.st_size);
+    EXPECT_FALSE(HasHoles(index));
     EXPECT_EQ(ReadFile(index)->substr(0, 4), std::string("key\0", 4));
     EXPECT_EQ(fs::file_size(index), 1u << 20);
 
-    const auto notice = KeepShaderCacheOffAFullDisk(UINTMAX_MAX);
-    ASSERT_TRUE(notice);
-    EXPECT_THAT(*notice, HasSubstr(cache.path().toStdString() + "/not-made-yet"));
-    EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "true");
-
-    // The user's own choice stands, and so does the folder that the user gives the cache.
-    setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
-    EXPECT_EQ(KeepShaderCacheOffAFullDisk(UINTMAX_MAX), std::nullopt);
-    EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "false");
-    unsetenv("MESA_SHADER_CACHE_DISABLE");
-    setenv("MESA_SHADER_CACHE_DIR", "/elsewhere", 1);
-    EXPECT_EQ(ShaderCacheFolder(), "/elsewhere");
-
     // An index that the driver makes in this run, as on the first start, gets its blocks once the driver is up; one
     // of a cache that is off is left alone.
-    const auto later = fs::path(cache.path().toStdString()) / "later";
+    const auto later = folder / "later";
     setenv("MESA_SHADER_CACHE_DIR", later.c_str(), 1);
-    fs::create_directories(later / "mesa_shader_cache");
     const auto made = later / "mesa_shader_cache/index";
-    const auto holes = [&made] {
-        struct stat made_status {};
-        EXPECT_EQ(stat(made.c_str(), &made_status), 0);
-        return made_status.st_blocks * 512 < made_status.st_size;
-    };
+    fs::create_directories(made.parent_path());
     ReplaceFile(made, "");
     fs::resize_file(made, 1 << 20);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     EXPECT_EQ(FillShaderCacheHoles(), std::nullopt);
-    EXPECT_TRUE(holes());
-    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    EXPECT_TRUE(HasHoles(made));
+    setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
     EXPECT_EQ(FillShaderCacheHoles(), std::nullopt);
-    EXPECT_FALSE(holes());
+    EXPECT_FALSE(HasHoles(made));
+}
 
-    for (const auto& [name, value] : saved)
-        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+// Runs `step` in a child process with a mount namespace of its own, on a disk that cannot allocate a file's blocks
+// ahead, and returns what it printed; none where the system lets the test mount no disk.
+std::optional<std::string> OnADiskWithoutAllocation(const fs::path& folder, const std::function<std::string()>& step) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        const auto map = [](const char* file, const std::string& line) {
+            const int to = open(file, O_WRONLY);
+            const bool written = to >= 0 && write(to, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+            close(to);
+            return written;
+        };
+        const auto uid = getuid();
+        const auto gid = getgid();
+        const bool own = uid == 0 ? unshare(CLONE_NEWNS) == 0
+                                  : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && map("/proc/self/setgroups", "deny") &&
+                                        map("/proc/self/uid_map", fmt::format("{0} {0} 1", uid)) &&
+                                        map("/proc/self/gid_map", fmt::format("{0} {0} 1", gid));
+        // ramfs keeps every file in memory and has no way to give it blocks ahead of its writes.
+        if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("ramfs", folder.c_str(), "ramfs", 0, nullptr) != 0)
+            _exit(3);
+        const auto said = step();
+        const bool written = write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        _exit(written ? 0 : 4);
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 512> chunk{};
+    for (ssize_t read = 0; (read = ::read(pipe[0], chunk.data(), chunk.size())) > 0;)
+        said.append(chunk.data(), static_cast<std::size_t>(read));
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 3)
+        return std::nullopt;
+    return said;
+}
+
+TEST(ShaderCache, ADiskThatCannotGiveTheIndexItsBlocksIsNamedForWhatItLacks) {
+    const DriverVariables variables;
+    const QTemporaryDir cache;
+    const fs::path folder = cache.path().toStdString();
+    setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    const auto said = OnADiskWithoutAllocation(folder, [&folder] {
+        const auto index = folder / "mesa_shader_cache/index";
+        fs::create_directories(index.parent_path());
+        ReplaceFile(index, "");
+        fs::resize_file(index, 1 << 20);
+        const auto before = KeepShaderCacheOffAFullDisk(0).value_or("(nothing)");
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        return before + "\n" + FillShaderCacheHoles().value_or("(nothing)");
+    });
+    if (!said)
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    const auto lines = QString::fromStdString(*said).split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0].toStdString(),
+                testing::AllOf(HasSubstr("cannot be given the blocks"), HasSubstr("Operation not supported"),
+                               HasSubstr("stays off for this run"), testing::Not(HasSubstr("Only"))));
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr("Operation not supported"));
 }
 
 TEST_F(Stores, QuittingLosesTheFocusFirstAndWaitsForWhatThatWrites) {

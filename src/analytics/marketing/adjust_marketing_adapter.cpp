@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tavrin::pelk {
 namespace {
 
@@ -11,15 +13,23 @@ std::optional<std::string> UnlessEmpty(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional(text);
 }
 
+// A line break in a name from the service would split each log line and event that carries it; the user record keeps
+// it with spaces in its place, and so does the run that hears of it.
+std::string OnOneLine(std::string text) {
+    std::ranges::replace(text, '\r', ' ');
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
 MarketingAttribution ToAttribution(const sdk::AttributionReport& report) {
-    return {.adid = report.Adid,
-            .network = report.Network,
-            .adgroup = report.Adgroup,
-            .campaign = report.Campaign,
-            .creative = report.Creative,
-            .clickLabel = report.ClickLabel,
-            .trackerName = report.TrackerName,
-            .trackerToken = report.TrackerToken};
+    return {.adid = OnOneLine(report.Adid),
+            .network = OnOneLine(report.Network),
+            .adgroup = OnOneLine(report.Adgroup),
+            .campaign = OnOneLine(report.Campaign),
+            .creative = OnOneLine(report.Creative),
+            .clickLabel = OnOneLine(report.ClickLabel),
+            .trackerName = OnOneLine(report.TrackerName),
+            .trackerToken = OnOneLine(report.TrackerToken)};
 }
 
 } // namespace

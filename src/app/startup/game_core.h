@@ -116,6 +116,7 @@ private:
     PrivacyInitializationCommand* m_Privacy = nullptr;
     bool m_Launched = false;
     bool m_GameInited = false;
+    std::string m_LastPushToken; // the last one that the services were told of in this run
 };
 
 } // namespace tavrin::cindra

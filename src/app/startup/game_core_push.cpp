@@ -8,6 +8,8 @@
 #include "game/core/remote_config/constants.h"
 #include "sdk/push_messaging/i_push_messaging.h"
 
+#include <utility>
+
 namespace tavrin::cindra {
 
 std::string GameCore::PushToken() {
@@ -18,6 +20,9 @@ std::string GameCore::PushToken() {
 }
 
 void GameCore::SetPushToken(const std::string& token) {
+    // On a first start both the token event and the token request bring the same token: the services hear of it once.
+    if (!token.empty() && token == std::exchange(m_LastPushToken, token))
+        return;
     m_Services.UserData.PushToken = token;
     emit OnPushTokenChange(token);
 

@@ -37,7 +37,7 @@ pelk::MetricAttributeSequence PerformanceMonitoringInitializationCommand::Create
         {names::BuildEnvironment, pelk::EnvConf::ActiveName()},
         {names::BuildVersion, app_info::Version()},
         {names::BuildNumber, pelk::EnvConf::GetValue("ApplicationBuildNumber")},
-        {names::BuildIsRelease, app_info::IsDebugBuild ? "False" : "True"},
+        {names::BuildIsRelease, pelk::EnvConf::ActiveName() == "Prod" ? "True" : "False"},
         {names::OsFamily, m_DeviceInfoManager.OsName()},
         {names::AppIsFirstRuntime, IsFirstRuntime()},
         {names::AppActiveSceneName, Scenes::Instance().ActiveName()},

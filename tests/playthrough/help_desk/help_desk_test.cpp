@@ -97,7 +97,7 @@ TEST_F(AskingForHelp, ThePushQuestionComesBeforeTheConversationAndThePushes) {
 
     ReceivePush(HelpDeskPush);
     EXPECT_EQ(CountOf("HandlePush"), 1);
-    EXPECT_GE(CountOf("RegisterPushToken"), 1);
+    EXPECT_EQ(CountOf("RegisterPushToken"), 1) << "the event and the request bring one token";
 }
 
 TEST_F(AskingForHelp, MessagesOutliveTheRunAndADamagedFile) {

@@ -1,4 +1,5 @@
 #include "engine/lifecycle.h"
+#include "platform/core/logging/log_manager.h"
 #include "playthrough/startup/startup_fixture.h"
 
 namespace tavrin::cindra {
@@ -45,6 +46,33 @@ TEST_F(StartingUp, MetricsArriveAtOnceAndThenEveryTwentySeconds) {
 
     LaunchToGame();
     EXPECT_THAT(TagsByMetric(service)["app.performance.first_scene_loaded"], Contains("app.is_first_runtime:false"));
+}
+
+TEST_F(StartingUp, TheMetricsAndTheLogCallABuildReleasedExactlyInProd) {
+    SetSetting("keys", "metricsApiKey", "key");
+    SetSetting("keys", "logClientToken", "token");
+    const std::pair<const char*, bool> cases[] = {{"Prod", true}, {"Dev", false}};
+    for (const auto& [environment, released] : cases) {
+        test::LoopbackServer service;
+        service.On("*", 202);
+        SetSetting("metrics", "url", service.Url());
+        SetSetting("log", "intakeUrl", service.Url("/api/v2/logs"));
+        Options.Environment = environment;
+        LaunchToGame();
+        pelk::LogManager::ForChannel("Probe").Warning("a warning");
+        Step(6s);
+
+        EXPECT_THAT(TagsByMetric(service)["app.performance.initialization_started"],
+                    testing::Contains(released ? "build.is_release:true" : "build.is_release:false"))
+            << environment;
+        std::vector<nlohmann::json> marks;
+        for (const auto& request : service.Requests("/api/v2/logs"))
+            for (const auto& record : nlohmann::json::parse(request.Body))
+                if (record.value("logger.channel", "") == "Probe")
+                    marks.push_back(record["build.is_release"]);
+        EXPECT_THAT(marks, testing::ElementsAre(released)) << environment;
+        Close();
+    }
 }
 
 } // namespace

@@ -149,6 +149,13 @@ TEST_F(StartingUp, PushTokensAreKeptAndAnnouncedButNeverLogged) {
     auto& core = Get<GameCore>();
     const auto first = core.PushToken();
     ASSERT_NE(first, "");
+    const auto toldTheService = [this] {
+        return std::ranges::count(ReadJournal("attribution"), "SetDeviceToken",
+                                  [](const auto& entry) { return entry.value("call", ""); });
+    };
+    // The token event and the token request of a first start bring the same token.
+    EXPECT_EQ(Console.Count("Firebase Cloud Messaging Inited"), 1);
+    EXPECT_EQ(toldTheService(), 1);
 
     std::string announced;
     const QObject listener;
@@ -157,6 +164,7 @@ TEST_F(StartingUp, PushTokensAreKeptAndAnnouncedButNeverLogged) {
     Get<sdk::LocalPushMessaging>().Receive("hello");
     Settle();
     EXPECT_NE(announced, first);
+    EXPECT_EQ(toldTheService(), 2);
     EXPECT_EQ(Preferences::Instance().GetString("PushTokenKey"), announced);
     EXPECT_EQ(Console.Count(first) + Console.Count(announced), 0);
     EXPECT_EQ(Console.Count("OnMessageReceived hello"), 1);
