@@ -207,12 +207,14 @@ void Clock::SetDate(const QDateTime& now) {
 
 void Clock::Step(nanoseconds elapsed) {
     ++m_FrameCount;
-    m_RealDelta = elapsed;
     const nanoseconds slept = std::exchange(m_FrameNotNeeded, 0ns);
     const nanoseconds longest = slept > nanoseconds::max() - LongestGameFrame ? slept : slept + LongestGameFrame;
-    m_GameDelta = IsGameTimeHeld() ? 0ns : std::min(elapsed, longest);
-    m_RealTime += m_RealDelta;
-    m_GameTime += m_GameDelta;
+    m_RealTime += elapsed;
+    if (!IsGameTimeHeld())
+        m_GameTime += std::min(elapsed, longest);
+    // An event since the last frame may have brought the times up to it already: the frame's deltas hold that too.
+    m_RealDelta = m_RealTime - std::exchange(m_RealTimeAtFrame, m_RealTime);
+    m_GameDelta = m_GameTime - std::exchange(m_GameTimeAtFrame, m_GameTime);
 
     // Taken out first, so that a wait begun in this frame cannot end in it.
     std::vector<TaskSource<>> due;

@@ -45,6 +45,8 @@ public:
 
     Seconds GameTime() const { return m_GameTime; }
     Seconds RealTime() const { return m_RealTime; }
+    /// The time since the frame before, what an event between the two brought the clock up to included: the frames'
+    /// deltas add up to the time that has passed.
     Seconds GameDelta() const { return m_GameDelta; }
     Seconds RealDelta() const { return m_RealDelta; }
     std::int64_t FrameCount() const { return m_FrameCount; }
@@ -90,6 +92,7 @@ private:
     void WakeForEvent();
 
     std::chrono::nanoseconds m_GameTime{}, m_RealTime{}, m_GameDelta{}, m_RealDelta{};
+    std::chrono::nanoseconds m_GameTimeAtFrame{}, m_RealTimeAtFrame{};
     std::int64_t m_FrameCount = 0;
     int m_FrameRate = 60;
     int m_Holds = 0;

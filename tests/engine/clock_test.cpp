@@ -202,6 +202,78 @@ TEST_F(RunningClock, EventsThatKeepComingDriveNoMoreFramesThanItsRate) {
     EXPECT_LE(Running.FrameCount() - frames, 2 * 30 + 4);
 }
 
+/// The clock's times and the sums of its frames' deltas, from the first frame after it is made to the end of a wait.
+struct Sums {
+    struct Times {
+        Seconds Game, Real, GameDeltas, RealDeltas;
+        std::chrono::steady_clock::time_point Wall;
+    };
+
+    explicit Sums(Clock& clock) : Running(clock) {
+        QObject::connect(&Running, &Clock::OnFrame, &Listener, [this] {
+            if (!Start) {
+                Start = Now();
+                return;
+            }
+            End.GameDeltas += Running.GameDelta();
+            End.RealDeltas += Running.RealDelta();
+        });
+    }
+
+    Task<> Until(Task<> wait) {
+        co_await wait;
+        const Times now = Now();
+        End.Game = now.Game;
+        End.Real = now.Real;
+        End.Wall = now.Wall;
+    }
+
+    Times Now() const { return {Running.GameTime(), Running.RealTime(), {}, {}, std::chrono::steady_clock::now()}; }
+
+    Clock& Running;
+    const QObject Listener;
+    std::optional<Times> Start;
+    Times End{};
+};
+
+// Events between two frames of a sleeping clock, such as pointer moves over a still table, bring its times up to
+// them; the frame after each must still be handed all the time since the frame before.
+TEST_F(RunningClock, TheFramesDeltasAddUpToTheTimeThatPassedWhateverWakesIt) {
+    struct Case {
+        const char* Name;
+        std::optional<std::chrono::milliseconds> EventsEvery;
+    };
+    const std::vector<Case> cases{
+        {"no event", std::nullopt},
+        {"an event every 0.3 s", 300ms},
+        {"an event every 0.7 s", 700ms},
+    };
+    for (const auto& [name, every] : cases) {
+        SCOPED_TRACE(name);
+        QTimer events;
+        QObject::connect(&events, &QTimer::timeout, [] {});
+        if (every)
+            events.start(*every);
+
+        Sums sums(Running);
+        Task<> wait;
+        QTimer::singleShot(0ms, [&] {
+            // A wait that ends in a frame of its own, between the events, and lets the clock sleep until then.
+            wait = sums.Until(Delay(2.2s));
+            Quits = QuitWhenDone(wait);
+        });
+        Run();
+        ASSERT_TRUE(wait.IsDone());
+        ASSERT_TRUE(sums.Start);
+        const Sums::Times& start = *sums.Start;
+        const Sums::Times& end = sums.End;
+        EXPECT_NEAR(end.GameDeltas.count(), (end.Game - start.Game).count(), 1e-6);
+        EXPECT_NEAR(end.RealDeltas.count(), (end.Real - start.Real).count(), 1e-6);
+        EXPECT_NEAR((end.Real - start.Real).count(), Seconds(end.Wall - start.Wall).count(), 0.005);
+        EXPECT_NEAR((end.Game - start.Game).count(), (end.Real - start.Real).count(), 1e-6);
+    }
+}
+
 struct Deletion {
     std::mutex Gone;
     bool IsGone = false;
