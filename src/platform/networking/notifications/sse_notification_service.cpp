@@ -63,8 +63,9 @@ void SseNotificationService::InitEventSource() {
 }
 
 void SseNotificationService::PlanReconnection() {
+    m_Reconnection.Stop();
     if (!m_EventSource.IsDisconnected() || !m_IsConnectionCheckEnabled)
-        return m_Reconnection.Stop();
+        return;
     const Seconds elapsed = Clock::Instance().GameTime() - m_EventSourceDisconnectTime;
     m_Reconnection = ReconnectAfter(std::max(m_CurrentEventSourceRetryTimeout - elapsed, Seconds::zero()));
 }
