@@ -135,6 +135,38 @@ TEST_F(SleepingClock, WorkThatGoesOnEachFrameKeepsItAwake) {
     EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
 }
 
+TEST_F(SleepingClock, AConditionThatASignalTellsOfIsWaitedForAsleep) {
+    QObject door;
+    bool isOpen = false;
+    auto wait = WaitUntil([&] { return isOpen; }, &door, &QObject::objectNameChanged);
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+    door.setObjectName("ajar");
+    EXPECT_FALSE(wait.IsDone());
+    isOpen = true;
+    door.setObjectName("open");
+    EXPECT_TRUE(wait.IsDone());
+}
+
+TEST(ClockOnAnotherQt, NeverSleeps) {
+    struct Case {
+        const char* RunningQt;
+        bool Sleeps;
+    };
+    const std::vector<Case> cases{
+        {QT_VERSION_STR, true},
+        {"6.4.99", false},
+        {"6.5.0", false},
+        {"", false},
+    };
+    for (const auto& [runningQt, sleeps] : cases) {
+        SCOPED_TRACE(runningQt);
+        EXPECT_EQ(Clock::CanSleepOn(runningQt), sleeps);
+        Clock clock(Clock::Mode::Stepped, runningQt);
+        // With nothing to wait for, a clock that sleeps would sleep for good.
+        EXPECT_EQ(clock.TimeToNeededFrame(), sleeps ? std::nullopt : std::optional(0ns));
+    }
+}
+
 // A running clock, in real time. What the tests start, they start from an event, as the game does.
 struct RunningClock : testing::Test {
     Clock Running{Clock::Mode::Running};
