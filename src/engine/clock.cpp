@@ -78,9 +78,14 @@ public:
     bool IsSleeping = false;
 
 private:
-    // While the clock sleeps, whatever comes to the main thread wakes it.
-    bool eventFilter(QObject* receiver, QEvent*) override {
-        if (IsSleeping && receiver != &Frames)
+    // While the clock sleeps, whatever comes to the main thread wakes it, but for a window's own request to draw what
+    // the last frame changed and the timer that brings that request: drawing needs no frame of the clock.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsSleeping || receiver == &Frames)
+            return false;
+        const bool isDrawing =
+            event->type() == QEvent::UpdateRequest || (event->type() == QEvent::Timer && receiver->isWindowType());
+        if (!isDrawing)
             m_Clock.WakeForEvent();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QTimer>
+#include <QWindow>
 
 #include <mutex>
 #include <thread>
@@ -304,6 +305,25 @@ TEST_F(RunningClock, TheFramesDeltasAddUpToTheTimeThatPassedWhateverWakesIt) {
         EXPECT_NEAR((end.Real - start.Real).count(), Seconds(end.Wall - start.Wall).count(), 0.005);
         EXPECT_NEAR((end.Game - start.Game).count(), (end.Real - start.Real).count(), 1e-6);
     }
+}
+
+// A frame changes what a window shows, and the window asks to be drawn a few milliseconds later, through a timer of its
+// own; with the clock asleep by then, that must not wake it for one more frame.
+TEST_F(RunningClock, AWindowsRequestToBeDrawnDoesNotWakeIt) {
+    QWindow window;
+    window.create();
+    std::int64_t frames = 0;
+    Task<> wait;
+    QTimer::singleShot(100ms, [&] {
+        frames = Running.FrameCount();
+        window.requestUpdate();
+        wait = RealDelay(0.5s);
+        Quits = QuitWhenDone(wait);
+    });
+    Run();
+    ASSERT_TRUE(wait.IsDone());
+    // The frame after the event that started the wait, and the one that ends it.
+    EXPECT_EQ(Running.FrameCount() - frames, 2);
 }
 
 struct Deletion {
