@@ -1,4 +1,12 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg WebSockets)
+# The engine's clock sleeps while nothing moves, which it learns from members of Qt's private animation timer as Qt 6.4
+# has them. Another Qt builds and plays, with a clock that never sleeps.
+if(Qt6_VERSION VERSION_GREATER_EQUAL 6.4 AND Qt6_VERSION VERSION_LESS 6.5)
+    set(CINDRA_CLOCK_SLEEPS ON)
+else()
+    set(CINDRA_CLOCK_SLEEPS OFF)
+    message(WARNING "The clock's sleep was tried with Qt 6.4 only: with Qt ${Qt6_VERSION} the clock never sleeps")
+endif()
 find_package(Protobuf 3.21 REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(fmt 9 REQUIRED)

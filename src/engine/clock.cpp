@@ -3,8 +3,10 @@
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QTimer>
+#if defined(CINDRA_CLOCK_SLEEPS)
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtQml/private/qabstractanimationjob_p.h>
+#endif
 
 namespace tavrin {
 namespace {
@@ -40,6 +42,7 @@ class EndlessAnimation final : public QAbstractAnimation {
     void updateCurrentTime(int) override {}
 };
 
+#if defined(CINDRA_CLOCK_SLEEPS)
 // When QML's animations next need a frame: at once while one moves, at the end of the nearest pause or timer while
 // only those run.
 std::optional<nanoseconds> AnimationsDue() {
@@ -58,6 +61,7 @@ std::optional<nanoseconds> AnimationsDue() {
         return 0ns;
     return std::chrono::milliseconds(qml->pauseDuration);
 }
+#endif
 
 } // namespace
 
@@ -70,12 +74,18 @@ public:
     QTimer Frames;
     std::chrono::steady_clock::time_point LastFrame = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point LastTick = LastFrame;
+    std::chrono::steady_clock::time_point SleptSince;
     bool IsSleeping = false;
 
 private:
-    // While the clock sleeps, whatever comes to the main thread wakes it.
-    bool eventFilter(QObject* receiver, QEvent*) override {
-        if (IsSleeping && receiver != &Frames)
+    // While the clock sleeps, whatever comes to the main thread wakes it, but for a window's own request to draw what
+    // the last frame changed and the timer that brings that request: drawing needs no frame of the clock.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsSleeping || receiver == &Frames)
+            return false;
+        const bool isDrawing =
+            event->type() == QEvent::UpdateRequest || (event->type() == QEvent::Timer && receiver->isWindowType());
+        if (!isDrawing)
             m_Clock.WakeForEvent();
         return false;
     }
@@ -99,7 +109,8 @@ Clock::Awake::~Awake() {
     --Instance().m_Awakes;
 }
 
-Clock::Clock(Mode mode) : m_Drivers(std::make_unique<Drivers>(*this)) {
+Clock::Clock(Mode mode, std::string_view runningQt)
+    : m_CanSleep(CanSleepOn(runningQt)), m_Drivers(std::make_unique<Drivers>(*this)) {
     m_Drivers->Animations.install();
     m_Drivers->KeepsAnimationsDriven.start();
     SetFrameRate(m_FrameRate);
@@ -136,6 +147,7 @@ void Clock::Sleep(std::optional<nanoseconds> due) {
         return;
     }
     m_Drivers->IsSleeping = true;
+    m_Drivers->SleptSince = std::chrono::steady_clock::now();
     QCoreApplication::instance()->installEventFilter(m_Drivers.get());
     if (!due)
         return m_Drivers->Frames.stop();
@@ -148,10 +160,14 @@ void Clock::Wake() {
     if (!std::exchange(m_Drivers->IsSleeping, false))
         return;
     QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
+    const nanoseconds frame = nanoseconds(1s) / m_FrameRate;
+    const nanoseconds slept = std::chrono::steady_clock::now() - m_Drivers->SleptSince + m_SleepShortOfAFrame;
+    m_FramesSlept += slept / frame;
+    m_SleepShortOfAFrame = slept % frame;
     // The next frame comes as soon as what woke the clock has been handled, but not sooner than a frame after the last
     // one, so that events that keep coming cannot drive frames faster than their rate.
     const auto sinceTick = std::chrono::steady_clock::now() - m_Drivers->LastTick;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nanoseconds(1s) / m_FrameRate - sinceTick);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(frame - sinceTick);
     m_Drivers->Frames.start(std::max(wait, 0ms));
 }
 
@@ -174,7 +190,17 @@ void Clock::WakeForEvent() {
     m_Drivers->Animations.AdvanceBy(elapsed);
 }
 
+bool Clock::CanSleepOn(std::string_view runningQt) {
+#if defined(CINDRA_CLOCK_SLEEPS)
+    return runningQt == QT_VERSION_STR;
+#else
+    return false;
+#endif
+}
+
 std::optional<nanoseconds> Clock::TimeToNeededFrame() {
+    if (!m_CanSleep)
+        return m_FrameNotNeeded = 0ns;
     std::optional<nanoseconds> due;
     const auto atMost = [&due](nanoseconds in) { due = std::max(std::min(due.value_or(in), in), 0ns); };
     if (m_Awakes > 0)
@@ -183,8 +209,10 @@ std::optional<nanoseconds> Clock::TimeToNeededFrame() {
         atMost(m_RealAlarms.begin()->first - m_RealTime);
     if (!IsGameTimeHeld() && !m_GameAlarms.empty())
         atMost(m_GameAlarms.begin()->first - m_GameTime);
+#if defined(CINDRA_CLOCK_SLEEPS)
     if (const auto animations = AnimationsDue())
         atMost(*animations);
+#endif
     m_FrameNotNeeded = due.value_or(nanoseconds::max());
     return due;
 }
@@ -207,12 +235,14 @@ void Clock::SetDate(const QDateTime& now) {
 
 void Clock::Step(nanoseconds elapsed) {
     ++m_FrameCount;
-    m_RealDelta = elapsed;
     const nanoseconds slept = std::exchange(m_FrameNotNeeded, 0ns);
     const nanoseconds longest = slept > nanoseconds::max() - LongestGameFrame ? slept : slept + LongestGameFrame;
-    m_GameDelta = IsGameTimeHeld() ? 0ns : std::min(elapsed, longest);
-    m_RealTime += m_RealDelta;
-    m_GameTime += m_GameDelta;
+    m_RealTime += elapsed;
+    if (!IsGameTimeHeld())
+        m_GameTime += std::min(elapsed, longest);
+    // An event since the last frame may have brought the times up to it already: the frame's deltas hold that too.
+    m_RealDelta = m_RealTime - std::exchange(m_RealTimeAtFrame, m_RealTime);
+    m_GameDelta = m_GameTime - std::exchange(m_GameTimeAtFrame, m_GameTime);
 
     // Taken out first, so that a wait begun in this frame cannot end in it.
     std::vector<TaskSource<>> due;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <map>
+#include <string_view>
 
 namespace tavrin {
 
@@ -40,14 +41,26 @@ public:
         Awake& operator=(const Awake&) = delete;
     };
 
-    explicit Clock(Mode mode);
+    /// `runningQt` is the version of the Qt that the program runs on.
+    explicit Clock(Mode mode, std::string_view runningQt = qVersion());
     ~Clock() override;
+
+    /// Whether the clock may sleep on that Qt. It learns when QML's animations next need a frame from members of Qt's
+    /// private animation timer, which it knows only of the version that it was built with, and only in the range that
+    /// it was tried on; on any other Qt it never sleeps.
+    static bool CanSleepOn(std::string_view runningQt);
+    bool CanSleep() const { return m_CanSleep; }
 
     Seconds GameTime() const { return m_GameTime; }
     Seconds RealTime() const { return m_RealTime; }
+    /// The time since the frame before, what an event between the two brought the clock up to included: the frames'
+    /// deltas add up to the time that has passed.
     Seconds GameDelta() const { return m_GameDelta; }
     Seconds RealDelta() const { return m_RealDelta; }
     std::int64_t FrameCount() const { return m_FrameCount; }
+    /// The frames that its rate would have made in the time that the running clock slept, in which the display went
+    /// on showing the still picture.
+    std::int64_t FramesSlept() const { return m_FramesSlept; }
     bool IsGameTimeHeld() const { return m_Holds > 0; }
 
     int FrameRate() const { return m_FrameRate; }
@@ -90,10 +103,14 @@ private:
     void WakeForEvent();
 
     std::chrono::nanoseconds m_GameTime{}, m_RealTime{}, m_GameDelta{}, m_RealDelta{};
+    std::chrono::nanoseconds m_GameTimeAtFrame{}, m_RealTimeAtFrame{};
     std::int64_t m_FrameCount = 0;
+    std::int64_t m_FramesSlept = 0;
+    std::chrono::nanoseconds m_SleepShortOfAFrame{};
     int m_FrameRate = 60;
     int m_Holds = 0;
     int m_Awakes = 0;
+    bool m_CanSleep;
     std::chrono::nanoseconds m_FrameNotNeeded{};
     std::optional<QDateTime> m_DateAtStart;
     std::optional<QTimeZone> m_TimeZone;

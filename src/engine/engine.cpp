@@ -67,6 +67,9 @@ int Engine::Run() {
 
     if (shaderCacheNotice)
         qWarning("%s", shaderCacheNotice->c_str());
+    if (!m_Clock.CanSleep())
+        qWarning("The clock never sleeps on Qt %s: it was built with Qt %s, and knows the animation timer of Qt 6.4",
+                 qVersion(), QT_VERSION_STR);
     m_Stage.Show();
     const int exitCode = QGuiApplication::exec();
     window.hide();

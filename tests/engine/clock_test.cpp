@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QTimer>
+#include <QWindow>
 
 #include <mutex>
 #include <thread>
@@ -135,6 +136,38 @@ TEST_F(SleepingClock, WorkThatGoesOnEachFrameKeepsItAwake) {
     EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
 }
 
+TEST_F(SleepingClock, AConditionThatASignalTellsOfIsWaitedForAsleep) {
+    QObject door;
+    bool isOpen = false;
+    auto wait = WaitUntil([&] { return isOpen; }, &door, &QObject::objectNameChanged);
+    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
+    door.setObjectName("ajar");
+    EXPECT_FALSE(wait.IsDone());
+    isOpen = true;
+    door.setObjectName("open");
+    EXPECT_TRUE(wait.IsDone());
+}
+
+TEST(ClockOnAnotherQt, NeverSleeps) {
+    struct Case {
+        const char* RunningQt;
+        bool Sleeps;
+    };
+    const std::vector<Case> cases{
+        {QT_VERSION_STR, true},
+        {"6.4.99", false},
+        {"6.5.0", false},
+        {"", false},
+    };
+    for (const auto& [runningQt, sleeps] : cases) {
+        SCOPED_TRACE(runningQt);
+        EXPECT_EQ(Clock::CanSleepOn(runningQt), sleeps);
+        Clock clock(Clock::Mode::Stepped, runningQt);
+        // With nothing to wait for, a clock that sleeps would sleep for good.
+        EXPECT_EQ(clock.TimeToNeededFrame(), sleeps ? std::nullopt : std::optional(0ns));
+    }
+}
+
 // A running clock, in real time. What the tests start, they start from an event, as the game does.
 struct RunningClock : testing::Test {
     Clock Running{Clock::Mode::Running};
@@ -200,6 +233,97 @@ TEST_F(RunningClock, EventsThatKeepComingDriveNoMoreFramesThanItsRate) {
     ASSERT_TRUE(wait.IsDone());
     // A frame at each event would be thousands. Each frame may bring one more as the next event wakes the clock.
     EXPECT_LE(Running.FrameCount() - frames, 2 * 30 + 4);
+}
+
+/// The clock's times and the sums of its frames' deltas, from the first frame after it is made to the end of a wait.
+struct Sums {
+    struct Times {
+        Seconds Game, Real, GameDeltas, RealDeltas;
+        std::chrono::steady_clock::time_point Wall;
+    };
+
+    explicit Sums(Clock& clock) : Running(clock) {
+        QObject::connect(&Running, &Clock::OnFrame, &Listener, [this] {
+            if (!Start) {
+                Start = Now();
+                return;
+            }
+            End.GameDeltas += Running.GameDelta();
+            End.RealDeltas += Running.RealDelta();
+        });
+    }
+
+    Task<> Until(Task<> wait) {
+        co_await wait;
+        const Times now = Now();
+        End.Game = now.Game;
+        End.Real = now.Real;
+        End.Wall = now.Wall;
+    }
+
+    Times Now() const { return {Running.GameTime(), Running.RealTime(), {}, {}, std::chrono::steady_clock::now()}; }
+
+    Clock& Running;
+    const QObject Listener;
+    std::optional<Times> Start;
+    Times End{};
+};
+
+// Events between two frames of a sleeping clock, such as pointer moves over a still table, bring its times up to
+// them; the frame after each must still be handed all the time since the frame before.
+TEST_F(RunningClock, TheFramesDeltasAddUpToTheTimeThatPassedWhateverWakesIt) {
+    struct Case {
+        const char* Name;
+        std::optional<std::chrono::milliseconds> EventsEvery;
+    };
+    const std::vector<Case> cases{
+        {"no event", std::nullopt},
+        {"an event every 0.3 s", 300ms},
+        {"an event every 0.7 s", 700ms},
+    };
+    for (const auto& [name, every] : cases) {
+        SCOPED_TRACE(name);
+        QTimer events;
+        QObject::connect(&events, &QTimer::timeout, [] {});
+        if (every)
+            events.start(*every);
+
+        Sums sums(Running);
+        Task<> wait;
+        QTimer::singleShot(0ms, [&] {
+            // A wait that ends in a frame of its own, between the events, and lets the clock sleep until then.
+            wait = sums.Until(Delay(2.2s));
+            Quits = QuitWhenDone(wait);
+        });
+        Run();
+        ASSERT_TRUE(wait.IsDone());
+        ASSERT_TRUE(sums.Start);
+        const Sums::Times& start = *sums.Start;
+        const Sums::Times& end = sums.End;
+        EXPECT_NEAR(end.GameDeltas.count(), (end.Game - start.Game).count(), 1e-6);
+        EXPECT_NEAR(end.RealDeltas.count(), (end.Real - start.Real).count(), 1e-6);
+        EXPECT_NEAR((end.Real - start.Real).count(), Seconds(end.Wall - start.Wall).count(), 0.005);
+        EXPECT_NEAR((end.Game - start.Game).count(), (end.Real - start.Real).count(), 1e-6);
+    }
+}
+
+// A frame changes what a window shows, and the window asks to be drawn a few milliseconds later, through a timer of its
+// own; with the clock asleep by then, that must not wake it for one more frame.
+TEST_F(RunningClock, AWindowsRequestToBeDrawnDoesNotWakeIt) {
+    QWindow window;
+    window.create();
+    std::int64_t frames = 0;
+    Task<> wait;
+    QTimer::singleShot(100ms, [&] {
+        frames = Running.FrameCount();
+        window.requestUpdate();
+        wait = RealDelay(0.5s);
+        Quits = QuitWhenDone(wait);
+    });
+    Run();
+    ASSERT_TRUE(wait.IsDone());
+    // The frame after the event that started the wait, and the one that ends it.
+    EXPECT_EQ(Running.FrameCount() - frames, 2);
 }
 
 struct Deletion {

@@ -9,6 +9,9 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace tavrin::pelk {
 namespace {
 
@@ -68,6 +71,34 @@ TEST_F(Monitoring, NoSecondIsLostOrRepeatedWithASlowReceiverAndUnevenFrames) {
     for (std::size_t index = 1; index < times.size(); ++index)
         EXPECT_EQ(times[index], times[index - 1] + 1) << index;
     EXPECT_THAT(Receiver->Values["app.performance.fps"], testing::Each(DoubleNear(14.5, 0.5)));
+}
+
+Task<> QuitAfter(QEventLoop* loop, Seconds delay) {
+    co_await Delay(delay);
+    loop->quit();
+}
+
+// A still table lets the running clock sleep; the display shows its picture at its rate all the same, and a stalled
+// game, which neither draws nor sleeps, is told apart from it by that.
+TEST(FramesOnTheSleepingClock, AStillTableCountsTheDisplaysRate) {
+    Clock clock(Clock::Mode::Running);
+    const Lifecycle lifecycle;
+    const PerformanceCollectorEngineEvents events;
+    int frames = 0;
+    QObject::connect(&events, &PerformanceCollectorEngineEvents::OnFrame, [&] { ++frames; });
+    // Counted from the frame after the wait began, which still counts the sleep before.
+    std::optional<std::int64_t> ticks;
+    QEventLoop loop;
+    Task<> quits;
+    QObject::connect(&clock, &Clock::OnFrame, &events, [&] {
+        if (quits.IsRunning() && !ticks)
+            frames = 0, ticks = clock.FrameCount();
+    });
+    QTimer::singleShot(100ms, [&] { quits = QuitAfter(&loop, 1.5s); });
+    loop.exec();
+    ASSERT_TRUE(ticks);
+    EXPECT_LT(clock.FrameCount() - *ticks, 10) << "the clock slept";
+    EXPECT_NEAR(frames, 90, 6);
 }
 
 TEST_F(Monitoring, TimeAwayAddsNoFrames) {

@@ -9,7 +9,7 @@ namespace tavrin::pelk {
 
 class GaugeMetric;
 
-/// The engine's frames in each second.
+/// The frames that the display showed in each second: those drawn, and the still ones while the clock slept.
 class FpsPerformanceCollector final : public PerformanceCollector {
 public:
     std::string Name() const override { return "Fps"; }

@@ -18,8 +18,15 @@ void GameTimeController::AddPeriodecalStepAction(std::function<void()> action, S
 }
 
 void GameTimeController::ResumeTime() {
+    if (!m_IsRunning)
+        m_RunningSince = Clock::Instance().GameTime();
     m_IsRunning = true;
     WakeAtNextSecond();
+}
+
+void GameTimeController::PauseTime() {
+    m_RoundTime = PlayedTime();
+    m_IsRunning = false;
 }
 
 void GameTimeController::UnPause() {
@@ -34,16 +41,20 @@ void GameTimeController::Reset() {
 
 void GameTimeController::SetRoundTime(Seconds time) {
     m_RoundTime = time;
+    m_RunningSince = Clock::Instance().GameTime();
+    m_CheckedTime = time;
     m_LastStepTimePeriod = StepTimePeriodsCount();
     ShowTime();
+    if (m_IsRunning)
+        WakeAtNextSecond();
 }
 
 void GameTimeController::Update() {
     if (!m_IsRunning)
         return;
-    const double secondBefore = std::trunc(m_RoundTime.count());
-    m_RoundTime += Clock::Instance().GameDelta();
-    if (std::trunc(m_RoundTime.count()) == secondBefore)
+    const double secondBefore = std::trunc(m_CheckedTime.count());
+    m_CheckedTime = PlayedTime();
+    if (std::trunc(m_CheckedTime.count()) == secondBefore)
         return;
     WakeAtNextSecond();
 
@@ -55,6 +66,10 @@ void GameTimeController::Update() {
     ShowTime();
 }
 
+Seconds GameTimeController::PlayedTime() const {
+    return m_IsRunning ? m_RoundTime + (Clock::Instance().GameTime() - m_RunningSince) : m_RoundTime;
+}
+
 void GameTimeController::ShowTime() {
     m_TimerText = FormatGameTime(RoundTime());
     emit changed();
@@ -62,13 +77,14 @@ void GameTimeController::ShowTime() {
 
 // A clock with nothing else to do sleeps, and wakes for the frame in which the next second is shown.
 void GameTimeController::WakeAtNextSecond() {
-    // A moment past the second, so that the sum of the frames' times has surely reached it.
+    // A moment past the second, so that the game time has surely reached it.
     constexpr Seconds past = 1ms;
-    m_NextSecond = Delay(Seconds(std::trunc(m_RoundTime.count()) + 1) - m_RoundTime + past);
+    const Seconds played = PlayedTime();
+    m_NextSecond = Delay(Seconds(std::trunc(played.count()) + 1) - played + past);
 }
 
 double GameTimeController::StepTimePeriodsCount() const {
-    return std::trunc(m_RoundTime / m_StepActionPeriodicity);
+    return std::trunc(PlayedTime() / m_StepActionPeriodicity);
 }
 
 } // namespace tavrin::cindra

@@ -20,13 +20,14 @@ public:
     GameTimeController();
 
     bool IsRunning() const { return m_IsRunning; }
-    float RoundTime() const { return static_cast<float>(m_RoundTime.count()); }
+    /// Up to the clock's time, which an event brings up to its own moment.
+    float RoundTime() const { return static_cast<float>(PlayedTime().count()); }
     QString TimerText() const { return m_TimerText; }
 
     /// `action` runs once whenever play has entered a new period, however many a long frame has skipped.
     void AddPeriodecalStepAction(std::function<void()> action, Seconds periodicity);
 
-    void PauseTime() { m_IsRunning = false; }
+    void PauseTime();
     void StopTime() { PauseTime(); }
     void ResumeTime();
     void Step() { ResumeTime(); }
@@ -41,12 +42,17 @@ signals:
 
 private:
     void Update();
+    Seconds PlayedTime() const;
     void ShowTime();
     void WakeAtNextSecond();
     double StepTimePeriodsCount() const;
 
     bool m_IsRunning = false;
+    // The round's time at the last start or change, and the game time then: a sum of frames would miss or add what
+    // lies between an event and the frame before it.
     Seconds m_RoundTime{};
+    Seconds m_RunningSince{};
+    Seconds m_CheckedTime{};
     Seconds m_StepActionPeriodicity = 10s;
     double m_LastStepTimePeriod = 0;
     std::function<void()> m_PeriodecalStepAction;

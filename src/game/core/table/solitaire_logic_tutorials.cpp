@@ -30,8 +30,7 @@ Task<> SolitaireLogic::ShowShuffleTutorial() {
 Task<> SolitaireLogic::ShowCustomizationTutorial() {
     co_await Delay(1s);
     // A season's result may have come up as the game began: the themes wait until it has gone.
-    const auto noLeaguePopup = [this] { return !m_Ports->LeaguePopups.IsAnyPopUpOpen(); };
-    co_await WaitUntil(noLeaguePopup);
+    co_await m_Ports->LeaguePopups.NoneOpen();
     GameUserData& game = m_Records.Game;
     if (game.CustomizationSwown || game.TotalDeckWin != WinsBeforeCustomizationTutorial)
         co_return;

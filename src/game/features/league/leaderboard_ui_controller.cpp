@@ -197,14 +197,24 @@ void LeaderboardUIController::DisplayLeaderboardParticipants(LeaderboardWindow& 
 }
 
 void LeaderboardUIController::PauseTime(TimerHold hold) {
+    if (m_TimerHolds.empty())
+        m_LastClosed = {};
     m_TimerHolds.insert(hold);
     m_GameTime.PauseTime();
 }
 
 void LeaderboardUIController::UnPauseTime(TimerHold hold) {
     // A popup that did not pause the timer, or whose pause another still shares, leaves it as it is.
-    if (m_TimerHolds.erase(hold) != 0 && m_TimerHolds.empty())
-        m_GameTime.UnPause();
+    if (m_TimerHolds.erase(hold) == 0 || !m_TimerHolds.empty())
+        return;
+    m_GameTime.UnPause();
+    m_LastClosed.SetResult();
+}
+
+Task<> LeaderboardUIController::NoneOpen() const {
+    if (m_TimerHolds.empty())
+        co_return;
+    co_await m_LastClosed.GetTask();
 }
 
 Action LeaderboardUIController::ResumeAndClose(PopupWithMessage& popup, TimerHold hold) {

@@ -61,6 +61,7 @@ public:
 
     /// True while a popup holds the round's timer.
     bool IsAnyPopUpOpen() const override { return !m_TimerHolds.empty(); }
+    Task<> NoneOpen() const override;
 
 private:
     /// The popups that hold the round's timer. The league table and its rules hold it as one.
@@ -86,6 +87,7 @@ private:
     SpriteContainer m_CountryFlags = SpriteContainer::Load("Leaderboard/CountryFlags");
     bool m_IsAccountRemoved = false;
     std::set<TimerHold> m_TimerHolds;
+    TaskSource<> m_LastClosed;
 };
 
 } // namespace tavrin::cindra

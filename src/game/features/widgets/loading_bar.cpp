@@ -18,7 +18,9 @@ void LoadingBar::AddProgress() {
 
 Task<> LoadingBar::GlideTo(double targetPercent) {
     const double start = m_CurrentPercent;
-    for (Seconds elapsed = 0s; elapsed < LoadingDelay; elapsed += Clock::Instance().GameDelta()) {
+    // Counted from the game time at the call, which may come between two frames.
+    const Seconds startTime = Clock::Instance().GameTime();
+    for (Seconds elapsed = 0s; elapsed < LoadingDelay; elapsed = Clock::Instance().GameTime() - startTime) {
         m_CurrentPercent = std::lerp(start, targetPercent, elapsed / LoadingDelay);
         emit changed();
         co_await NextFrame();

@@ -31,7 +31,12 @@ SseNotificationService::SseNotificationService(IHttpClient& httpClient,
 
 void SseNotificationService::Init() {
     InitEventSource();
-    RunAcknowledgements();
+    SendAcknowledgementsSoon();
+}
+
+void SseNotificationService::EnableConnectionCheck(bool isEnabled) {
+    m_IsConnectionCheckEnabled = isEnabled;
+    PlanReconnection();
 }
 
 void SseNotificationService::Add(SseNotificationSubscription subscription) {
@@ -50,14 +55,30 @@ void SseNotificationService::InitEventSource() {
     connect(&m_EventSource, &EventSource::OnBeforeConnectStart, this, [this] { OnNotificationEventReceived(); });
     connect(&m_EventSource, &EventSource::OnSuccessfulConnect, this,
             [this] { m_CurrentEventSourceRetryTimeout = EventSourceRetryTimeout; });
-    connect(&m_EventSource, &EventSource::OnDisconnected, this,
-            [this] { m_EventSourceDisconnectTime = Clock::Instance().GameTime(); });
+    connect(&m_EventSource, &EventSource::OnDisconnected, this, [this] {
+        m_EventSourceDisconnectTime = Clock::Instance().GameTime();
+        PlanReconnection();
+    });
     m_EventSource.Start();
+}
+
+void SseNotificationService::PlanReconnection() {
+    m_Reconnection.Stop();
+    if (!m_EventSource.IsDisconnected() || !m_IsConnectionCheckEnabled)
+        return;
+    const Seconds elapsed = Clock::Instance().GameTime() - m_EventSourceDisconnectTime;
+    m_Reconnection = ReconnectAfter(std::max(m_CurrentEventSourceRetryTimeout - elapsed, Seconds::zero()));
+}
+
+// The retry time is over once the delay ends.
+Task<> SseNotificationService::ReconnectAfter(Seconds delay) {
+    co_await Delay(delay);
+    CheckEventSourceConnection();
 }
 
 void SseNotificationService::CheckEventSourceConnection() {
     const Seconds elapsed = Clock::Instance().GameTime() - m_EventSourceDisconnectTime;
-    if (!m_EventSource.IsDisconnected() || !m_IsConnectionCheckEnabled || elapsed < m_CurrentEventSourceRetryTimeout)
+    if (!m_EventSource.IsDisconnected() || !m_IsConnectionCheckEnabled)
         return;
     m_CurrentEventSourceRetryTimeout = std::min(2 * m_CurrentEventSourceRetryTimeout, MaxEventSourceRetryTimeout);
     m_Logger.Information("EventSource trying to reconnect after a '{0}' seconds timeout", elapsed.count());
@@ -153,15 +174,20 @@ void SseNotificationService::Deliver(const proto::notification::Notification& no
 void SseNotificationService::AckNotification(const std::string& id) {
     m_NotificationServiceData.ScheduledForAckNotificationIds.insert(id);
     m_NotificationServiceData.Save();
+    SendAcknowledgementsSoon();
 }
 
-Task<> SseNotificationService::RunAcknowledgements() {
-    while (true) {
-        co_await NextFrame();
-        CheckEventSourceConnection();
-        if (!m_NotificationServiceData.ScheduledForAckNotificationIds.empty())
-            co_await ScheduleAckNotifications();
-    }
+void SseNotificationService::SendAcknowledgementsSoon() {
+    if (!m_Acknowledgements.IsRunning())
+        m_Acknowledgements = SendAcknowledgements();
+}
+
+/// Sends what is scheduled, in the next frame so that the acknowledgements of one delivery go together, until none is
+/// left; a failed send is tried again after a pause.
+Task<> SseNotificationService::SendAcknowledgements() {
+    co_await NextFrame();
+    while (!m_NotificationServiceData.ScheduledForAckNotificationIds.empty())
+        co_await ScheduleAckNotifications();
 }
 
 Task<> SseNotificationService::ScheduleAckNotifications() {

@@ -28,7 +28,7 @@ public:
     SseNotificationService(IHttpClient& httpClient, const SseNotificationServiceConfiguration& configuration);
 
     void Init() override;
-    void EnableConnectionCheck(bool isEnabled) override { m_IsConnectionCheckEnabled = isEnabled; }
+    void EnableConnectionCheck(bool isEnabled) override;
     void AckNotification(const std::string& id) override;
 
 private:
@@ -38,6 +38,8 @@ private:
     void Remove(const void* handler) override;
 
     void InitEventSource();
+    void PlanReconnection();
+    Task<> ReconnectAfter(Seconds delay);
     void CheckEventSourceConnection();
     void OnSseMessageReceived(const EventSourceMessageEvent& event);
 
@@ -48,7 +50,8 @@ private:
     void Deliver(const proto::notification::Notification& notification,
                  const SseNotificationSubscription& subscription);
 
-    Task<> RunAcknowledgements();
+    void SendAcknowledgementsSoon();
+    Task<> SendAcknowledgements();
     Task<> ScheduleAckNotifications();
     Task<Result<>> AckNotifications(std::set<std::string> ids);
 
@@ -69,6 +72,9 @@ private:
     Seconds m_EventSourceDisconnectTime{};
     Seconds m_CurrentEventSourceRetryTimeout = EventSourceRetryTimeout;
     bool m_IsConnectionCheckEnabled = true;
+    // Each waits for what it needs, a disconnection's retry time or an acknowledgement, and no longer for every frame.
+    Task<> m_Reconnection;
+    Task<> m_Acknowledgements;
 };
 
 } // namespace tavrin::pelk

@@ -201,7 +201,9 @@ TEST_F(Assists, TheThemesAreIntroducedOnceAfterFiveWinsAndNotOverALeaguePopup) {
     EXPECT_THAT(Rig->Around.Notes, IsEmpty());
     EXPECT_FALSE(Rig->Game.CustomizationSwown);
 
-    Rig->Around.IsLeaguePopupOpen = false;
+    // Waiting for the popup to close lets the clock sleep.
+    EXPECT_NE(Clock::Instance().TimeToNeededFrame(), 0ns);
+    Rig->Around.CloseLeaguePopup();
     Step(0.1s);
     Rig->Around.Answer(false);
     Rig->Logic.NewGameStart();

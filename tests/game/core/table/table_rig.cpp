@@ -25,6 +25,16 @@ void Surroundings::TryShowAdsPoint(AdsReason reason, AdsCallbacks callbacks) {
         callbacks.OnRewarded({*AdReward});
 }
 
+Task<> Surroundings::NoneOpen() const {
+    if (IsLeaguePopupOpen)
+        co_await LeaguePopupClosed.GetTask();
+}
+
+void Surroundings::CloseLeaguePopup() {
+    IsLeaguePopupOpen = false;
+    LeaguePopupClosed.SetResult();
+}
+
 void Surroundings::StartChallenge() {
     IsChallengeActive = true;
     Desk.LastDeckId = GetActualDailyChallengeDate().dayOfYear();

@@ -118,6 +118,8 @@ struct Surroundings : IAdsPolicy,
     float SeasonMultiplier() const override { return Multiplier; }
     void FinishGameAsync(int score) override { LeagueScores.push_back(score); }
     bool IsAnyPopUpOpen() const override { return IsLeaguePopupOpen; }
+    Task<> NoneOpen() const override;
+    void CloseLeaguePopup();
     void InitSupport() override {}
     void RecordFirstSceneLoadEnded() override {}
 
@@ -142,6 +144,7 @@ struct Surroundings : IAdsPolicy,
     std::optional<std::string> AdReward; ///< Without one, no rewarded ad is ready.
     float Multiplier = 0;
     bool IsChallengeActive = false, IsChallengeWon = false, IsCalendarFromWin = false, IsLeaguePopupOpen = false;
+    TaskSource<> LeaguePopupClosed;
     ThemeItemConfig Background = LoadThemeItem("background_0");
     ThemeItemConfig CardBack = LoadThemeItem("cardback_0");
     ThemeItemConfig CardFace = LoadThemeItem("cardface_0");

@@ -167,5 +167,19 @@ TEST_F(SseNotificationServiceTest, ReconnectDelayDoublesUntilAConnectionSucceeds
     EXPECT_TRUE(Server.IsQuiet());
 }
 
+// Polling in every frame would keep the clock from ever sleeping.
+TEST_F(SseNotificationServiceTest, LetsTheClockSleepUntilWhatItWaitsFor) {
+    Fetch.Reply(200);
+    StepFrames();
+    Settle();
+    EXPECT_NE(Clock::Instance().TimeToNeededFrame(), 0ns) << "connected";
+
+    Until("EventSource disconnected", [&] { Stream.HangUp(); });
+    const auto untilReconnection = Clock::Instance().TimeToNeededFrame();
+    ASSERT_TRUE(untilReconnection);
+    EXPECT_GT(*untilReconnection, 4s) << "disconnected";
+    EXPECT_LE(*untilReconnection, 5s) << "disconnected";
+}
+
 } // namespace
 } // namespace tavrin::pelk
