@@ -1,16 +1,12 @@
 #include "engine/web.h"
 #include "support/engine_test.h"
+#include "support/hanging_up_server.h"
 #include "support/loopback_server.h"
 
-#include <arpa/inet.h>
-#include <fmt/format.h>
-#include <poll.h>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
-#include <atomic>
-#include <mutex>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
+#include <fmt/format.h>
 
 namespace tavrin {
 namespace {
@@ -18,120 +14,27 @@ namespace {
 using Outcome = WebResponse::Outcome;
 using testing::HasSubstr;
 
-const std::string Ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+using test::Answer;
+using test::Arrival;
+using test::HangingUpServer;
+using test::Wire;
+
 const std::string Refused = "Connection failed: it closed before an answer, and the post is not sent again";
 
-struct Arrival {
-    std::string Path;
-    std::string Body;
-    bool operator==(const Arrival&) const = default;
-};
-
-/// A server that answers only the first `Answered` requests on each connection and then hangs up on the next one
-/// unanswered, as a server does when it closes an idle connection. It keeps every request that arrived.
-class HangingUpServer {
+/// Makes web requests trust the certificate alone, for as long as it lives.
+class TrustOnly {
 public:
-    /// The answer to the request with this number, counted from 0, or none to hang up on it unanswered.
-    using Answer = std::function<std::optional<std::string>(const Arrival&, std::size_t)>;
-
-    explicit HangingUpServer(
-        int answered, Answer answer = [](const Arrival&, std::size_t) { return Ok; })
-        : m_Answered(answered), m_Answer(std::move(answer)) {
-        m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(m_Socket, 16), 0);
-        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-        m_Port = ntohs(address.sin_port);
-        m_Acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
+    explicit TrustOnly(const test::TestCertificate& certificate) : m_Before(QSslConfiguration::defaultConfiguration()) {
+        auto configuration = m_Before;
+        configuration.setCaCertificates({QSslCertificate(QByteArray::fromStdString(certificate.CertificatePem))});
+        QSslConfiguration::setDefaultConfiguration(configuration);
     }
 
-    ~HangingUpServer() {
-        m_Acceptor.request_stop();
-        m_Acceptor.join();
-        for (auto& connection : m_Connections)
-            connection.request_stop();
-        m_Connections.clear();
-        close(m_Socket);
-    }
-
-    std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
-
-    std::vector<Arrival> Arrivals() const {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Arrivals;
-    }
-
-    std::vector<std::string> Bodies() const {
-        std::vector<std::string> bodies;
-        for (const auto& arrival : Arrivals())
-            bodies.push_back(arrival.Body);
-        return bodies;
-    }
+    ~TrustOnly() { QSslConfiguration::setDefaultConfiguration(m_Before); }
 
 private:
-    static bool Readable(int socket, const std::stop_token& stop) {
-        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
-        while (!stop.stop_requested())
-            if (poll(&waiting, 1, 20) > 0)
-                return true;
-        return false;
-    }
-
-    void Accept(const std::stop_token& stop) {
-        while (Readable(m_Socket, stop)) {
-            const int connection = accept(m_Socket, nullptr, nullptr);
-            m_Connections.emplace_back([this, connection](const std::stop_token& ended) { Serve(connection, ended); });
-        }
-    }
-
-    void Serve(int connection, const std::stop_token& stop) {
-        std::string received;
-        for (int requests = 0; Readable(connection, stop);) {
-            char chunk[4096];
-            const auto size = read(connection, chunk, sizeof chunk);
-            if (size <= 0)
-                break;
-            received.append(chunk, static_cast<std::size_t>(size));
-            const auto headersEnd = received.find("\r\n\r\n");
-            if (headersEnd == std::string::npos)
-                continue;
-            const auto lengthAt = received.find("Content-Length: ");
-            const std::size_t length = lengthAt < headersEnd ? std::stoul(received.substr(lengthAt + 16)) : 0;
-            if (received.size() < headersEnd + 4 + length)
-                continue;
-            const auto pathAt = received.find(' ') + 1;
-            const Arrival arrival{received.substr(pathAt, received.find(' ', pathAt) - pathAt),
-                                  received.substr(headersEnd + 4, length)};
-            std::size_t index = 0;
-            {
-                const std::scoped_lock lock(m_Mutex);
-                index = m_Arrivals.size();
-                m_Arrivals.push_back(arrival);
-            }
-            received.erase(0, headersEnd + 4 + length);
-            const auto answer = m_Answer(arrival, index);
-            if (++requests > m_Answered || !answer)
-                break;
-            EXPECT_EQ(write(connection, answer->data(), answer->size()), static_cast<ssize_t>(answer->size()));
-        }
-        close(connection);
-    }
-
-    int m_Answered;
-    Answer m_Answer;
-    int m_Socket = -1;
-    int m_Port = 0;
-    mutable std::mutex m_Mutex;
-    std::vector<Arrival> m_Arrivals;
-    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
-    std::jthread m_Acceptor;
+    QSslConfiguration m_Before;
 };
-
-std::string Redirect(int status, const std::string& to) {
-    return fmt::format("HTTP/1.1 {} Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", status, to);
-}
 
 struct WebRequests : test::EngineTest {
     WebResponse Send(WebRequest request) { return Await(SendWebRequest(std::move(request))); }
@@ -184,8 +87,8 @@ TEST_F(WebRequests, APostIsSentOnceEvenWhenTheServerHangsUpUnanswered) {
     }
 
     // Sent on to another place, which hangs up unanswered, the post is not sent there again.
-    HangingUpServer server(1, [](const Arrival& arrival, std::size_t) {
-        return arrival.Path == "/" ? std::optional(Redirect(308, "/here")) : std::nullopt;
+    HangingUpServer server(1, [](const Arrival& arrival) {
+        return arrival.Path == "/" ? std::optional<Answer>({308, "/here"}) : std::nullopt;
     });
     EXPECT_EQ(Send(WebRequest::Post(server.Url(), "moved")).Error, Refused);
     EXPECT_EQ(server.Arrivals(), (std::vector<Arrival>{{"/", "moved"}, {"/here", "moved"}}));
@@ -195,8 +98,8 @@ TEST_F(WebRequests, TwoPostsRedirectedInFlightReachEachPlaceOnce) {
     // The server sends every post on within its origin, and hangs up after each answer, so that a connection that
     // Qt keeps for the next request may be closed under it.
     for (const int status : {307, 308}) {
-        HangingUpServer server(1, [status](const Arrival& arrival, std::size_t) {
-            return arrival.Path.starts_with("/r") ? Ok : Redirect(status, "/r" + arrival.Path);
+        HangingUpServer server(1, [status](const Arrival& arrival) {
+            return arrival.Path.starts_with("/r") ? Answer{} : Answer{status, "/r" + arrival.Path};
         });
         std::vector<WebResponse> responses;
         for (int round = 0; round < 20; ++round) {
@@ -263,6 +166,44 @@ TEST_F(WebRequests, AMethodOtherThanGetOrPostIsRefused) {
         EXPECT_EQ(response.Error, "Only GET and POST are sent, not \"" + method + '"');
     }
     EXPECT_TRUE(Server.Requests().empty());
+}
+
+TEST_F(WebRequests, APostOverTlsArrivesOnceAndWholeOnEitherProtocol) {
+    std::string large(200'000, ' ');
+    for (std::size_t at = 0; at < large.size(); ++at)
+        large[at] = static_cast<char>('a' + at * 7 % 26);
+    // A server that the client was not told to trust gets nothing.
+    const HangingUpServer stranger(1, {}, Wire::Https);
+    EXPECT_EQ(Send(WebRequest::Post(stranger.Url(), "untrusted")).Error, "Connection failed: SslHandshakeFailedError");
+    EXPECT_TRUE(stranger.Arrivals().empty());
+
+    for (const Wire wire : {Wire::Https, Wire::Http2}) {
+        // It hangs up on "/gone" unanswered and sends "/moved" on to "/here".
+        HangingUpServer server(
+            100,
+            [](const Arrival& arrival) -> std::optional<Answer> {
+                if (arrival.Path == "/gone")
+                    return std::nullopt;
+                if (arrival.Path == "/moved")
+                    return Answer{307, "/here"};
+                return Answer{200, "", arrival.Path};
+            },
+            wire);
+
+        const TrustOnly trust(server.Certificate());
+        auto whole = SendWebRequest(WebRequest::Post(server.Url("/a"), large));
+        auto moved = SendWebRequest(WebRequest::Post(server.Url("/moved"), "moved"));
+        SpinUntil([&] { return whole.IsDone() && moved.IsDone(); });
+        EXPECT_EQ(whole.Result().Body, "/a") << static_cast<int>(wire) << whole.Result().Error;
+        EXPECT_EQ(moved.Result().Body, "/here") << static_cast<int>(wire) << moved.Result().Error;
+        EXPECT_EQ(Send(WebRequest::Post(server.Url("/gone"), "gone")).Result, Outcome::ConnectionError);
+
+        auto arrivals = server.Arrivals();
+        std::ranges::sort(arrivals, {}, &Arrival::Path);
+        EXPECT_EQ(arrivals,
+                  (std::vector<Arrival>{{"/a", large}, {"/gone", "gone"}, {"/here", "moved"}, {"/moved", "moved"}}))
+            << static_cast<int>(wire);
+    }
 }
 
 TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {
