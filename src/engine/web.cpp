@@ -32,8 +32,8 @@ bool IsSameOrigin(const QUrl& a, const QUrl& b) {
 
 /// The body of a post, which Qt can read only once. Qt would read it again of its own accord to send the post again
 /// when its connection closed before an answer, as a server closes one that was idle, though the server may have had
-/// it by then; and it would read it again at a redirect on a connection that could still send the first request. So
-/// the body refuses, and a post's redirects are followed by the transfer, each with a new body.
+/// it by then; and at a 307 or 308 it rewinds it for the connection that sent it to the first place. So the body
+/// refuses, and the transfer follows a post's redirects itself, each with a new body.
 class OneTimeBody : public QIODevice {
 public:
     explicit OneTimeBody(QByteArray data) : m_Data(std::move(data)) { open(ReadOnly | Unbuffered); }

@@ -131,21 +131,26 @@ TEST_F(WebRequests, APostFollowsAShortChainOfRedirectsWithinItsOrigin) {
             return test::Reply{307, "", {{"Location", "/loop"}}};
         if (request.Path == "/see")
             return test::Reply{303, "", {{"Location", "/n0"}}};
+        if (request.Path == "/away")
+            return test::Reply{307, "", {{"Location", test::RefusingUrl}}};
         if (left > 0)
             return test::Reply{left % 2 ? 307 : 308, "", {{"Location", fmt::format("/n{}", left - 1)}}};
         return test::Reply{200, request.Method + " " + request.Body};
     });
-    const std::tuple<std::string, std::string, std::size_t> cases[] = {
-        {"/n2", "POST body", 3}, {"/n5", "POST body", 6},
-        {"/n6", "", 6},   // One more is too long a chain: each place had it once.
-        {"/loop", "", 1}, // It is not sent to a place twice.
-        {"/see", "GET ", 2},
+    // The final status, the answer, and how many places had the post.
+    const std::tuple<std::string, int, std::string, std::size_t> cases[] = {
+        {"/n2", 200, "POST body", 3}, {"/n5", 200, "POST body", 6},
+        {"/n6", 307, "", 6},   // One more is too long a chain: each place had it once.
+        {"/loop", 307, "", 1}, // It is not sent to a place twice.
+        {"/away", 307, "", 1}, // Nor out of its origin.
+        {"/see", 200, "GET ", 2},
     };
-    for (const auto& [path, answer, places] : cases) {
+    for (const auto& [path, status, answer, places] : cases) {
         const auto before = Server.Requests().size();
         const auto response = Send(WebRequest::Post(Server.Url(path), "body"));
+        EXPECT_EQ(response.Status, status) << path;
+        EXPECT_EQ(response.Result, status == 200 ? Outcome::Success : Outcome::HttpError) << path << response.Error;
         EXPECT_EQ(response.Body, answer) << path;
-        EXPECT_EQ(response.IsSuccess(), !answer.empty()) << path << response.Error;
         const auto requests = Server.Requests();
         std::set<std::string> visited;
         for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(before); request != requests.end();
