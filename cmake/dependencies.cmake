@@ -22,5 +22,6 @@ if(CINDRA_TESTS)
     # Qt Test defines each target's own folder as a macro, which would rule out a shared precompiled header.
     set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
     find_package(GTest REQUIRED)
+    pkg_check_modules(nghttp2 REQUIRED IMPORTED_TARGET libnghttp2)
     include(GoogleTest)
 endif()

@@ -19,32 +19,28 @@ namespace {
 
 using Outcome = WebResponse::Outcome;
 
-/// The body of a post, which can be read again only for a redirect. Qt sends a request again by itself when its
-/// connection closes before any answer, as a server closes one that was idle; it can do so only with a body that it
-/// can read from the start again, and this one then refuses. The post fails instead of reaching the server twice.
+/// The most redirects that a post follows within its origin, each to a place that it has not been sent to yet.
+constexpr int MostRedirects = 5;
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
+bool IsSameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(0) == b.port(0);
+}
+
+/// The body of a post, which Qt can read only once. Qt would read it again of its own accord to send the post again
+/// when its connection closed before an answer, as a server closes one that was idle, though the server may have had
+/// it by then; and at a 307 or 308 it rewinds it for the connection that sent it to the first place. So the body
+/// refuses, and the transfer follows a post's redirects itself, each with a new body.
 class OneTimeBody : public QIODevice {
 public:
-    OneTimeBody(QByteArray data, QUrl first) : m_Data(std::move(data)), m_First(std::move(first)) {
-        open(ReadOnly | Unbuffered);
-    }
+    explicit OneTimeBody(QByteArray data) : m_Data(std::move(data)) { open(ReadOnly | Unbuffered); }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_Data.size() - m_Read + QIODevice::bytesAvailable(); }
-
-    /// Qt asks before it sends the body again. It may for the redirect of the first answer: by then the reply has
-    /// the answer's status and still names the first place. A connection that closes unanswered after that leaves the
-    /// reply naming the place it was sent to, and a second redirect is not followed with the body.
-    bool reset() override {
-        const auto* reply = qobject_cast<const QNetworkReply*>(parent());
-        if (m_Rewound || !reply || reply->url() != m_First)
-            return false;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 300 || status > 399)
-            return false;
-        m_Rewound = true;
-        m_Read = 0;
-        return true;
-    }
+    bool reset() override { return false; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -61,50 +57,18 @@ protected:
 private:
     QByteArray m_Data;
     qint64 m_Read = 0;
-    QUrl m_First;
-    bool m_Rewound = false;
 };
 
-/// One request on the wire, aborted when it goes out of scope.
+/// One request on the wire, aborted when it goes out of scope. The request must outlive it.
 class Transfer : public QObject {
 public:
-    Transfer(const QUrl& url, const WebRequest& request) : m_OnData(request.OnData) {
-        QNetworkRequest outgoing(url);
-        for (const auto& [name, value] : request.Headers)
-            outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-        const bool isPrivate = request.CarriesSecret || !request.Headers.empty() || !request.Body.empty();
-        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              isPrivate ? QNetworkRequest::SameOriginRedirectPolicy
-                                        : QNetworkRequest::NoLessSafeRedirectPolicy);
-        outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-
-        auto& manager = Web::Instance().Manager();
-        if (request.Method == "POST") {
-            // Unbuffered, so that Qt reads the body from the device itself and must ask it to start again.
-            outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.Body.size()));
-            outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            auto* body = new OneTimeBody(QByteArray::fromStdString(request.Body), url);
-            m_Reply = manager.post(outgoing, body);
-            body->setParent(m_Reply); // It lives as long as the reply reads it.
-        } else {
-            m_Reply = manager.get(outgoing);
-        }
-
-        // Queued, so that the caller never runs inside the reply's own signals.
-        connect(m_Reply, &QNetworkReply::finished, this, &Transfer::Finish, Qt::QueuedConnection);
-        if (m_OnData)
-            connect(m_Reply, &QNetworkReply::readyRead, this, &Transfer::PassData, Qt::QueuedConnection);
-        else
+    Transfer(const QUrl& url, const WebRequest& request) : m_Request(request), m_Method(request.Method) {
+        Send(url);
+        if (!m_Request.OnData)
             m_Pending.emplace();
     }
 
-    ~Transfer() override {
-        if (!m_Reply)
-            return;
-        m_Reply->disconnect(this);
-        m_Reply->abort();
-        m_Reply->deleteLater();
-    }
+    ~Transfer() override { Drop(); }
 
     Task<> Finished() const { return m_Finished.GetTask(); }
 
@@ -114,18 +78,17 @@ public:
             response.Headers.emplace_back(name.toStdString(), value.toStdString());
 
         // A redirect that was not followed is as final as an error status.
-        const bool isRefusedRedirect = response.Status / 100 == 3 && m_Reply->error() != QNetworkReply::NoError;
+        const bool isRefusedRedirect =
+            IsRedirect(response.Status) || (response.Status / 100 == 3 && m_Reply->error() != QNetworkReply::NoError);
         if (response.Status >= 400 || isRefusedRedirect) {
             const auto reason = m_Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             response.Result = Outcome::HttpError;
             response.Error = fmt::format("HTTP/1.1 {} {}", response.Status, reason.toStdString());
+        } else if (m_Reply->error() == QNetworkReply::ContentReSendError) {
+            response.Error = "Connection failed: it closed before an answer, and the post is not sent again";
         } else if (m_Reply->error() != QNetworkReply::NoError) {
             // Qt's own error text quotes the address, which may hold a key.
-            // A post that Qt would have sent again failed because the server closed its connection unanswered.
-            const auto error = m_Reply->error() == QNetworkReply::ContentReSendError
-                                   ? QNetworkReply::RemoteHostClosedError
-                                   : m_Reply->error();
-            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_Reply->error());
             response.Error = fmt::format("Connection failed: {}", cause ? cause : "UnknownNetworkError");
         } else {
             response.Result = Outcome::Success;
@@ -135,20 +98,82 @@ public:
 
 private:
     int Status() const { return m_Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+    bool HasBody() const { return m_Method == "POST"; }
+
+    void Send(const QUrl& url) {
+        m_Visited.push_back(url);
+        QNetworkRequest outgoing(url);
+        for (const auto& [name, value] : m_Request.Headers)
+            if (HasBody() || QByteArrayView(name).compare("Content-Type", Qt::CaseInsensitive) != 0)
+                outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        const bool isPrivate = m_Request.CarriesSecret || !m_Request.Headers.empty() || !m_Request.Body.empty();
+        const bool isPost = m_Request.Method == "POST";
+        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              isPost      ? QNetworkRequest::ManualRedirectPolicy
+                              : isPrivate ? QNetworkRequest::SameOriginRedirectPolicy
+                                          : QNetworkRequest::NoLessSafeRedirectPolicy);
+        outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+        auto& manager = Web::Instance().Manager();
+        if (HasBody()) {
+            // Unbuffered, so that Qt reads the body from the device itself and must ask it to start again.
+            outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(m_Request.Body.size()));
+            outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            auto* body = new OneTimeBody(QByteArray::fromStdString(m_Request.Body));
+            m_Reply = manager.post(outgoing, body);
+            body->setParent(m_Reply); // It lives as long as the reply reads it.
+        } else {
+            m_Reply = manager.get(outgoing);
+        }
+
+        // Queued, so that the caller never runs inside the reply's own signals.
+        connect(m_Reply, &QNetworkReply::finished, this, &Transfer::Finish, Qt::QueuedConnection);
+        if (m_Request.OnData)
+            connect(m_Reply, &QNetworkReply::readyRead, this, &Transfer::PassData, Qt::QueuedConnection);
+    }
+
+    void Drop() {
+        if (!m_Reply)
+            return;
+        m_Reply->disconnect(this);
+        m_Reply->abort();
+        m_Reply->deleteLater();
+    }
+
+    /// Sends a post on to where its answer points, within its origin: with its body after 307 and 308, as a GET after
+    /// the others, as Qt would.
+    bool FollowRedirect() {
+        const int status = Status();
+        if (m_Request.Method != "POST" || !IsRedirect(status) || status == 305)
+            return false;
+        const QUrl next = m_Reply->url().resolved(QUrl::fromEncoded(m_Reply->rawHeader("Location")));
+        if (!next.isValid() || !IsSameOrigin(next, m_Reply->url()) || std::ranges::count(m_Visited, next) > 0 ||
+            std::ssize(m_Visited) > MostRedirects)
+            return false;
+        if (status != 307 && status != 308)
+            m_Method = "GET";
+        Drop();
+        Send(next);
+        return true;
+    }
 
     // The listener may stop the request and so destroy this transfer: both functions work on copies.
     void PassData() {
-        if (const auto onData = m_OnData; onData && Status() / 100 == 2 && m_Reply->bytesAvailable() > 0)
+        if (const auto onData = m_Request.OnData; onData && Status() / 100 == 2 && m_Reply->bytesAvailable() > 0)
             onData(m_Reply->readAll().toStdString());
     }
 
     void Finish() {
+        if (FollowRedirect())
+            return;
         const auto finished = m_Finished;
         PassData();
         finished.SetResult();
     }
 
-    std::function<void(std::string_view)> m_OnData;
+    const WebRequest& m_Request;
+    std::string m_Method;
+    std::vector<QUrl> m_Visited;
     QPointer<QNetworkReply> m_Reply;
     std::optional<PendingWork> m_Pending; // A stream has no end to wait for.
     TaskSource<> m_Finished;
@@ -202,6 +227,8 @@ Task<WebResponse> SendWebRequest(WebRequest request) {
     const QUrl url(ToQString(request.Url));
     if ((url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
         co_return Failure(Outcome::ConnectionError, "Not an http or https address");
+    if (request.Method != "GET" && request.Method != "POST")
+        co_return Failure(Outcome::ConnectionError, "Only GET and POST are sent, not " + QuoteName(request.Method));
     for (const auto& header : request.Headers)
         if (header.second.find_first_of("\r\n") != std::string::npos)
             co_return Failure(Outcome::ConnectionError, "A header holds a line break");

@@ -55,7 +55,9 @@ struct WebResponse {
     std::string Error; ///< Empty on success. It never holds the address, so it is safe to log.
 };
 
-/// Speaks http and https only. Failures are values. Stopping the task or dropping its last handle aborts the request.
+/// Speaks http and https only, and sends GET and POST only. A post reaches each place once: it is never sent again
+/// when its connection closes unanswered, and follows at most five redirects within its origin, to new places only.
+/// Failures are values. Stopping the task or dropping its last handle aborts the request.
 Task<WebResponse> SendWebRequest(WebRequest request);
 
 /// Escapes everything but the unreserved characters, for a query or a form.

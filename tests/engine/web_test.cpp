@@ -1,15 +1,12 @@
 #include "engine/web.h"
 #include "support/engine_test.h"
+#include "support/hanging_up_server.h"
 #include "support/loopback_server.h"
 
-#include <arpa/inet.h>
-#include <poll.h>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
-#include <atomic>
-#include <mutex>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
+#include <fmt/format.h>
 
 namespace tavrin {
 namespace {
@@ -17,96 +14,26 @@ namespace {
 using Outcome = WebResponse::Outcome;
 using testing::HasSubstr;
 
-/// A server that answers only the first `Answered` requests on each connection and then hangs up on the next one
-/// unanswered, as a server does when it closes an idle connection. It keeps the body of every request that arrived.
-class HangingUpServer {
+using test::Answer;
+using test::Arrival;
+using test::HangingUpServer;
+using test::Wire;
+
+const std::string Refused = "Connection failed: it closed before an answer, and the post is not sent again";
+
+/// Makes web requests trust the certificate alone, for as long as it lives.
+class TrustOnly {
 public:
-    /// Answers `answered` requests a connection, and sends the very first request elsewhere on its own origin.
-    explicit HangingUpServer(int answered, bool redirectsFirst = false)
-        : m_Answered(answered), m_RedirectsFirst(redirectsFirst) {
-        m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(m_Socket, 16), 0);
-        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-        m_Port = ntohs(address.sin_port);
-        m_Acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
+    explicit TrustOnly(const test::TestCertificate& certificate) : m_Before(QSslConfiguration::defaultConfiguration()) {
+        auto configuration = m_Before;
+        configuration.setCaCertificates({QSslCertificate(QByteArray::fromStdString(certificate.CertificatePem))});
+        QSslConfiguration::setDefaultConfiguration(configuration);
     }
 
-    ~HangingUpServer() {
-        m_Acceptor.request_stop();
-        m_Acceptor.join();
-        for (auto& connection : m_Connections)
-            connection.request_stop();
-        m_Connections.clear();
-        close(m_Socket);
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
-
-    std::vector<std::string> Bodies() const {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Bodies;
-    }
+    ~TrustOnly() { QSslConfiguration::setDefaultConfiguration(m_Before); }
 
 private:
-    static bool Readable(int socket, const std::stop_token& stop) {
-        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
-        while (!stop.stop_requested())
-            if (poll(&waiting, 1, 20) > 0)
-                return true;
-        return false;
-    }
-
-    void Accept(const std::stop_token& stop) {
-        while (Readable(m_Socket, stop)) {
-            const int connection = accept(m_Socket, nullptr, nullptr);
-            m_Connections.emplace_back([this, connection](const std::stop_token& ended) { Serve(connection, ended); });
-        }
-    }
-
-    void Serve(int connection, const std::stop_token& stop) {
-        std::string received;
-        for (int requests = 0; Readable(connection, stop);) {
-            char chunk[4096];
-            const auto size = read(connection, chunk, sizeof chunk);
-            if (size <= 0)
-                break;
-            received.append(chunk, static_cast<std::size_t>(size));
-            const auto headersEnd = received.find("\r\n\r\n");
-            if (headersEnd == std::string::npos)
-                continue;
-            const auto lengthAt = received.find("Content-Length: ");
-            const std::size_t length = lengthAt < headersEnd ? std::stoul(received.substr(lengthAt + 16)) : 0;
-            if (received.size() < headersEnd + 4 + length)
-                continue;
-            bool first = false;
-            {
-                const std::scoped_lock lock(m_Mutex);
-                m_Bodies.push_back(received.substr(headersEnd + 4, length));
-                first = m_Bodies.size() == 1;
-            }
-            received.erase(0, headersEnd + 4 + length);
-            if (++requests > m_Answered)
-                break;
-            const std::string_view answer =
-                m_RedirectsFirst && first
-                    ? "HTTP/1.1 308 Permanent Redirect\r\nLocation: /here\r\nContent-Length: 0\r\n\r\n"
-                    : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-            EXPECT_EQ(write(connection, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-        }
-        close(connection);
-    }
-
-    int m_Answered;
-    bool m_RedirectsFirst;
-    int m_Socket = -1;
-    int m_Port = 0;
-    mutable std::mutex m_Mutex;
-    std::vector<std::string> m_Bodies;
-    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
-    std::jthread m_Acceptor;
+    QSslConfiguration m_Before;
 };
 
 struct WebRequests : test::EngineTest {
@@ -154,15 +81,134 @@ TEST_F(WebRequests, APostIsSentOnceEvenWhenTheServerHangsUpUnanswered) {
         HangingUpServer server(answered);
         for (const auto& body : sent) {
             const auto response = Send(WebRequest::Post(server.Url(), body));
-            EXPECT_THAT(response.Error, testing::AnyOf("", "Connection failed: RemoteHostClosedError"));
+            EXPECT_THAT(response.Error, testing::AnyOf("", Refused, "Connection failed: RemoteHostClosedError"));
         }
         EXPECT_EQ(server.Bodies(), sent) << answered;
     }
 
     // Sent on to another place, which hangs up unanswered, the post is not sent there again.
-    HangingUpServer server(1, true);
-    EXPECT_FALSE(Send(WebRequest::Post(server.Url(), "moved")).IsSuccess());
-    EXPECT_EQ(server.Bodies(), std::vector<std::string>(2, "moved"));
+    HangingUpServer server(1, [](const Arrival& arrival) {
+        return arrival.Path == "/" ? std::optional<Answer>({308, "/here"}) : std::nullopt;
+    });
+    EXPECT_EQ(Send(WebRequest::Post(server.Url(), "moved")).Error, Refused);
+    EXPECT_EQ(server.Arrivals(), (std::vector<Arrival>{{"/", "moved"}, {"/here", "moved"}}));
+}
+
+TEST_F(WebRequests, TwoPostsRedirectedInFlightReachEachPlaceOnce) {
+    // The server sends every post on within its origin, and hangs up after each answer, so that a connection that
+    // Qt keeps for the next request may be closed under it.
+    for (const int status : {307, 308}) {
+        HangingUpServer server(1, [status](const Arrival& arrival) {
+            return arrival.Path.starts_with("/r") ? Answer{} : Answer{status, "/r" + arrival.Path};
+        });
+        std::vector<WebResponse> responses;
+        for (int round = 0; round < 20; ++round) {
+            auto first = SendWebRequest(WebRequest::Post(server.Url(fmt::format("/a{}", round)), "a"));
+            auto second = SendWebRequest(WebRequest::Post(server.Url(fmt::format("/b{}", round)), "b"));
+            SpinUntil([&] { return first.IsDone() && second.IsDone(); });
+            responses.insert(responses.end(), {first.Result(), second.Result()});
+        }
+
+        std::map<std::string, int> arrivals;
+        for (const auto& arrival : server.Arrivals())
+            ++arrivals[arrival.Path];
+        for (int round = 0; round < 20; ++round)
+            for (const char* post : {"a", "b"}) {
+                EXPECT_EQ(arrivals[fmt::format("/{}{}", post, round)], 1) << status << post << round;
+                EXPECT_LE(arrivals[fmt::format("/r/{}{}", post, round)], 1) << status << post << round;
+            }
+        // A post that the server moved and then hung up on failed on its connection, not at the redirect.
+        for (const auto& response : responses)
+            EXPECT_THAT(response.Error, testing::AnyOf("", Refused)) << status;
+    }
+}
+
+TEST_F(WebRequests, APostFollowsAShortChainOfRedirectsWithinItsOrigin) {
+    // "/n3" is sent on to "/n2", and so on to "/n0", which answers.
+    Server.On("*", [&](const test::ReceivedRequest& request) {
+        const int left = request.Path.starts_with("/n") ? std::stoi(request.Path.substr(2)) : 0;
+        if (request.Path == "/loop")
+            return test::Reply{307, "", {{"Location", "/loop"}}};
+        if (request.Path == "/see")
+            return test::Reply{303, "", {{"Location", "/n0"}}};
+        if (request.Path == "/away")
+            return test::Reply{307, "", {{"Location", test::RefusingUrl}}};
+        if (left > 0)
+            return test::Reply{left % 2 ? 307 : 308, "", {{"Location", fmt::format("/n{}", left - 1)}}};
+        return test::Reply{200, request.Method + " " + request.Body};
+    });
+    // The final status, the answer, and how many places had the post.
+    const std::tuple<std::string, int, std::string, std::size_t> cases[] = {
+        {"/n2", 200, "POST body", 3}, {"/n5", 200, "POST body", 6},
+        {"/n6", 307, "", 6},   // One more is too long a chain: each place had it once.
+        {"/loop", 307, "", 1}, // It is not sent to a place twice.
+        {"/away", 307, "", 1}, // Nor out of its origin.
+        {"/see", 200, "GET ", 2},
+    };
+    for (const auto& [path, status, answer, places] : cases) {
+        const auto before = Server.Requests().size();
+        const auto response = Send(WebRequest::Post(Server.Url(path), "body"));
+        EXPECT_EQ(response.Status, status) << path;
+        EXPECT_EQ(response.Result, status == 200 ? Outcome::Success : Outcome::HttpError) << path << response.Error;
+        EXPECT_EQ(response.Body, answer) << path;
+        const auto requests = Server.Requests();
+        std::set<std::string> visited;
+        for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(before); request != requests.end();
+             ++request)
+            visited.insert(request->Path);
+        EXPECT_EQ(requests.size() - before, places) << path;
+        EXPECT_EQ(visited.size(), places) << path;
+    }
+}
+
+TEST_F(WebRequests, AMethodOtherThanGetOrPostIsRefused) {
+    Server.On("*", 200, "ok");
+    for (const std::string method : {"PUT", "DELETE", "HEAD", "get", ""}) {
+        auto request = WebRequest::Post(Server.Url(), "body");
+        request.Method = method;
+        const auto response = Send(request);
+        EXPECT_EQ(response.Result, Outcome::ConnectionError) << method;
+        EXPECT_EQ(response.Error, "Only GET and POST are sent, not \"" + method + '"');
+    }
+    EXPECT_TRUE(Server.Requests().empty());
+}
+
+TEST_F(WebRequests, APostOverTlsArrivesOnceAndWholeOnEitherProtocol) {
+    std::string large(200'000, ' ');
+    for (std::size_t at = 0; at < large.size(); ++at)
+        large[at] = static_cast<char>('a' + at * 7 % 26);
+    // A server that the client was not told to trust gets nothing.
+    const HangingUpServer stranger(1, {}, Wire::Https);
+    EXPECT_EQ(Send(WebRequest::Post(stranger.Url(), "untrusted")).Error, "Connection failed: SslHandshakeFailedError");
+    EXPECT_TRUE(stranger.Arrivals().empty());
+
+    for (const Wire wire : {Wire::Https, Wire::Http2}) {
+        // It hangs up on "/gone" unanswered and sends "/moved" on to "/here".
+        HangingUpServer server(
+            100,
+            [](const Arrival& arrival) -> std::optional<Answer> {
+                if (arrival.Path == "/gone")
+                    return std::nullopt;
+                if (arrival.Path == "/moved")
+                    return Answer{307, "/here"};
+                return Answer{200, "", arrival.Path};
+            },
+            wire);
+
+        const TrustOnly trust(server.Certificate());
+        auto whole = SendWebRequest(WebRequest::Post(server.Url("/a"), large));
+        auto moved = SendWebRequest(WebRequest::Post(server.Url("/moved"), "moved"));
+        SpinUntil([&] { return whole.IsDone() && moved.IsDone(); });
+        EXPECT_EQ(whole.Result().Body, "/a") << static_cast<int>(wire) << whole.Result().Error;
+        EXPECT_EQ(moved.Result().Body, "/here") << static_cast<int>(wire) << moved.Result().Error;
+        EXPECT_EQ(Send(WebRequest::Post(server.Url("/gone"), "gone")).Result, Outcome::ConnectionError);
+
+        auto arrivals = server.Arrivals();
+        std::ranges::sort(arrivals, {}, &Arrival::Path);
+        EXPECT_EQ(arrivals,
+                  (std::vector<Arrival>{{"/a", large}, {"/gone", "gone"}, {"/here", "moved"}, {"/moved", "moved"}}))
+            << static_cast<int>(wire);
+    }
 }
 
 TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {
