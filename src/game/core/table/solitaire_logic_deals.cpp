@@ -1,4 +1,5 @@
 #include "game/core/deals/deck_controller.h"
+#include "game/core/records/saturating.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
@@ -138,7 +139,7 @@ void SolitaireLogic::SendNewDeckEvent() {
 }
 
 void SolitaireLogic::AddTotalGamePlayed() {
-    if (++m_Records.Game.TotalGamePlayed == 10 && IsInstallDay()) {
+    if (CountUp(m_Records.Game.TotalGamePlayed) == 10 && IsInstallDay()) {
         m_Ports->Marketing.TrackEvent("10_decks_start");
         m_Ports->Tracking.TrackTenPlayedGames();
     }
