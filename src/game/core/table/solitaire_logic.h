@@ -237,6 +237,7 @@ private:
 
     // solitaire_logic_tutorials.cpp
     void KillTutorialHintAndShuffle();
+    std::function<bool()> NoLeaguePopupOpen() const;
     Task<> ShowHintTutorial();
     Task<> ShowShuffleTutorial();
     Task<> ShowCustomizationTutorial();

@@ -16,8 +16,16 @@ void SolitaireLogic::KillTutorialHintAndShuffle() {
     m_AutoHint.Stop();
 }
 
+// Both wait out the league's popups: the table may have been opened in the meantime, or a season's result have come up
+// as the game began.
+std::function<bool()> SolitaireLogic::NoLeaguePopupOpen() const {
+    return [this] { return !m_Ports->LeaguePopups.IsAnyPopUpOpen(); };
+}
+
 Task<> SolitaireLogic::ShowHintTutorial() {
     co_await Delay(10s);
+    const auto noLeaguePopup = NoLeaguePopupOpen();
+    co_await WaitUntil(noLeaguePopup);
     m_Records.Game.FirstHint = true;
     m_Ports->Prompts.OpenHintTutorial([this] { TryHint(); });
 }
@@ -29,8 +37,7 @@ Task<> SolitaireLogic::ShowShuffleTutorial() {
 
 Task<> SolitaireLogic::ShowCustomizationTutorial() {
     co_await Delay(1s);
-    // A season's result may have come up as the game began: the themes wait until it has gone.
-    const auto noLeaguePopup = [this] { return !m_Ports->LeaguePopups.IsAnyPopUpOpen(); };
+    const auto noLeaguePopup = NoLeaguePopupOpen();
     co_await WaitUntil(noLeaguePopup);
     GameUserData& game = m_Records.Game;
     if (game.CustomizationSwown || game.TotalDeckWin != WinsBeforeCustomizationTutorial)
