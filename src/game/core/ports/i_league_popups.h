@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QObject>
+
+#include <functional>
+
 namespace tavrin::cindra {
 
 class ILeaguePopups {
@@ -7,6 +11,8 @@ public:
     virtual ~ILeaguePopups() = default;
 
     virtual bool IsAnyPopUpOpen() const = 0;
+    /// Calls `changed` whenever a popup opens or closes, for as long as `receiver` lives or the connection holds.
+    virtual QMetaObject::Connection OnPopUpsChanged(const QObject& receiver, std::function<void()> changed) const = 0;
 };
 
 } // namespace tavrin::cindra

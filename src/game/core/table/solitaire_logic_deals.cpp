@@ -37,6 +37,7 @@ void SolitaireLogic::ClearDeck() {
     m_TurnCount = m_ScoreCount = m_CardStreakCount = 0;
     m_OldMoves.clear();
     m_PossibleMoves.clear();
+    m_LastHintMove.reset();
     m_Records.Game.LastMove.reset();
     m_Records.Game.AutoComplete = false;
     m_WinAnimation.Stop();
@@ -102,6 +103,7 @@ void SolitaireLogic::HandleRestartGame() {
 Task<> SolitaireLogic::DealCards() {
     m_IsDealing = true;
     SetBusy(true);
+    emit OnDeal();
     m_Ports->Sound.PlaySound(clip::Deal);
     ShowCustomizationTutorial();
 

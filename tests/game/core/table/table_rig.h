@@ -118,6 +118,7 @@ struct Surroundings : IAdsPolicy,
     float SeasonMultiplier() const override { return Multiplier; }
     void FinishGameAsync(int score) override { LeagueScores.push_back(score); }
     bool IsAnyPopUpOpen() const override { return IsLeaguePopupOpen; }
+    QMetaObject::Connection OnPopUpsChanged(const QObject&, std::function<void()>) const override { return {}; }
     void InitSupport() override {}
     void RecordFirstSceneLoadEnded() override {}
 
