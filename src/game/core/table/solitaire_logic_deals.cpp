@@ -179,7 +179,7 @@ void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::Undo
     m_GameState = saved.GameState;
     game.AutoComplete = game.Dragging = false;
     m_GameRunning = true;
-    m_Timer.SetRoundTime(Seconds(std::max(saved.Params.RoundTime, 0.0f)));
+    m_Timer.SetRoundTime(Seconds(saved.Params.RoundTime));
     m_Timer.ResumeTime();
     AddTurn(saved.Params.MovesCount);
     AddScore(saved.Params.Score);
