@@ -170,6 +170,8 @@ TEST_F(NewPlayerOnTwoDeals, TakesEachHintFromTheTableAsDealt) {
     EXPECT_FALSE(IsShown("tutorialHint"));
     WaitFor("tutorialHint", 1s);
     EXPECT_EQ(HintText(), "Move the [Deuce] onto the [Trey]") << "the Ace lies hidden in this deal";
+    Step(1.2s);
+    Screenshot("tutorial-hint-new-deal");
 
     ChooseInGameMenu("restart");
     ExpectNoHintWhileDealing();
