@@ -108,6 +108,14 @@ TEST_F(MainScreenPlay, TheBarPlaysAndTheRowCounts) {
     EXPECT_LT(PointOf(*Find("missedAds")).y(), PointOf(*Find("hud/hint")).y());
 }
 
+TEST_F(MainScreenPlay, ATimeOfADamagedSaveShowsTheLongestThatFits) {
+    Table().TapCard(CardType::HA);
+    Get<GameTimeController>().SetRoundTime(Seconds(3e9));
+    Step(1s);
+    EXPECT_EQ(TextOf("hud/time"), "999:59");
+    Screenshot("hud-longest-time");
+}
+
 TEST_F(MainScreenPlay, OnAStillTableTheClockSleepsFromOneShownSecondToTheNext) {
     Table().TapCard(CardType::HA);
     auto& clock = Clock::Instance();

@@ -1,10 +1,17 @@
+#include "game/core/deals/format/deal_format.h"
 #include "game/core/records/ads_data.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/table/driver/table_driver.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
+#include "game/features/league/leaderboard_ui_controller.h"
+#include "game/features/tutorial/tutorial_hints.h"
 #include "game/features/tutorial/tutorial_hints_panel.h"
+#include "playthrough/support/game_server.h"
 #include "playthrough/support/playthrough.h"
+#include "protocol/messages.h"
+
+#include <level.pb.h>
 
 #include <fstream>
 
@@ -39,6 +46,19 @@ protected:
     }
 
     test::TableDriver Player() { return {*this, Get<SolitaireLogic>(), Get<TableView>()}; }
+
+    /// Shown, or on its way: once hidden, the panel fades.
+    bool IsHintUp() {
+        const QQuickItem* panel = Find("tutorialHint");
+        return panel && panel->property("shown").toBool();
+    }
+
+    std::string HintText() {
+        return QString::fromStdString(TextOf("tutorialHint/text"))
+            .replace(R"(<font color="#fff600">)", "[")
+            .replace("</font>", "]")
+            .toStdString();
+    }
 };
 
 TEST_F(NewPlayer, IsLedThroughTheFirstGameWithoutSpendingAHint) {
@@ -74,6 +94,14 @@ TEST_F(NewPlayer, IsLedThroughTheFirstGameWithoutSpendingAHint) {
     EXPECT_EQ(TutorialEvents().size(), 4) << "each of the two steps is opened and completed once";
 }
 
+TEST_F(NewPlayer, LetsTheClockSleepUntilTheHintIsDue) {
+    BeginTutorial();
+    Step(1s);
+    const auto due = Clock::Instance().TimeToNeededFrame();
+    ASSERT_TRUE(due.has_value());
+    EXPECT_GT(*due, 100ms) << "no frame is needed in the meantime";
+}
+
 TEST_F(NewPlayer, CarriesOnAfterQuittingUntilTheTutorialsDealsArePast) {
     BeginTutorial();
     Player().PlayHint();
@@ -90,6 +118,89 @@ TEST_F(NewPlayer, CarriesOnAfterQuittingUntilTheTutorialsDealsArePast) {
     Step(5s);
     EXPECT_FALSE(IsShown("tutorialHint"));
     EXPECT_TRUE(Get<GameUserData>().TutorialShown);
+}
+
+// The first deal shows the Ace of Hearts, the second hides it where the Five of Hearts lay.
+class NewPlayerOnTwoDeals : public NewPlayer {
+protected:
+    NewPlayerOnTwoDeals() {
+        DeckConfig second = test::ReversedDeal();
+        auto& cards = second.Cards;
+        std::iter_swap(std::ranges::find(cards, ToCardConfig(CardType::HA)),
+                       std::ranges::find(cards, ToCardConfig(CardType::H5)));
+        const DeckConfig deals[] = {test::ReversedDeal(), second};
+        std::ofstream(Paths().Data / "GlobalDeck.bin", std::ios::binary) << SerializeDecks(deals);
+        std::vector<LevelData> levels;
+        for (int level = 0; level < 10; ++level)
+            levels.push_back({level, {1, 1, 1, 1}});
+        for (const char* file : {"Levels.bin", "LevelsSimple.bin"})
+            std::ofstream(Paths().Data / file, std::ios::binary) << proto::ToByteArray(ToPlayerLevels(levels));
+    }
+
+    void ChooseInGameMenu(std::string_view choice) {
+        Tap("hud/play");
+        WaitFor("gameMenu");
+        Tap(fmt::format("gameMenu/{}", choice));
+    }
+
+    void ExpectNoHintWhileDealing() {
+        const auto& logic = Get<SolitaireLogic>();
+        StepUntil([&] { return logic.IsDealing(); });
+        for (; logic.IsDealing(); Step(50ms))
+            ASSERT_FALSE(IsHintUp());
+        Player().WaitForCards();
+    }
+};
+
+TEST_F(NewPlayerOnTwoDeals, TakesEachHintFromTheTableAsDealt) {
+    SetSetting("ads", "fillInterstitial", true);
+    BeginTutorial();
+    WaitFor("tutorialHint", 4s);
+    EXPECT_EQ(HintText(), "Move the [Ace] to the [Foundation]");
+
+    // The hint goes as soon as a new deal is asked for, and the wait stands still under the ad before it.
+    ChooseInGameMenu("newGame");
+    WaitFor("houseAd");
+    EXPECT_FALSE(IsHintUp());
+    Step(8s);
+    Tap("houseAd/close");
+    WaitUntilGone("houseAd");
+    ExpectNoHintWhileDealing();
+    Step(TutorialHints::FirstInactiveWaitTime - 0.5s);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+    WaitFor("tutorialHint", 1s);
+    EXPECT_EQ(HintText(), "Move the [Deuce] onto the [Trey]") << "the Ace lies hidden in this deal";
+    Step(1.2s);
+    Screenshot("tutorial-hint-new-deal");
+
+    ChooseInGameMenu("restart");
+    ExpectNoHintWhileDealing();
+    WaitFor("tutorialHint", 4s);
+    EXPECT_EQ(HintText(), "Move the [Deuce] onto the [Trey]");
+}
+
+class NewPlayerInTheLeague : public NewPlayer {
+protected:
+    test::GameServer Server{*this};
+};
+
+TEST_F(NewPlayerInTheLeague, CountsNoIdleTimeUnderALeaguePopup) {
+    BeginTutorial();
+    Step(1s);
+    auto& league = Get<LeaderboardUIController>();
+    league.ShowLeaderboard();
+    WaitFor("leagueQualification");
+    ASSERT_TRUE(league.IsAnyPopUpOpen());
+    Step(10s);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+
+    // The count goes on from the second it had reached.
+    PressBack();
+    WaitUntilGone("leagueQualification");
+    Step(0.5s);
+    EXPECT_FALSE(IsHintUp());
+    WaitFor("tutorialHint", 2s);
+    EXPECT_EQ(HintText(), "Move the [Ace] to the [Foundation]");
 }
 
 using HintPanel = test::EngineTest;

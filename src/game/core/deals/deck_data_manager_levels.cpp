@@ -1,6 +1,7 @@
 #include "game/core/deals/deck_data_manager.h"
 #include "game/core/records/desk_user_data.h"
 #include "game/core/records/game_user_data.h"
+#include "game/core/records/saturating.h"
 
 #include <algorithm>
 
@@ -15,9 +16,9 @@ void DeckDataManager::UpdateDeckLevel(DeckType type) {
     if (type != DeckType::Levels)
         return;
     ChangeLastGameStatus(true);
-    ++m_DeskUserData.PlayerLevel;
+    CountUp(m_DeskUserData.PlayerLevel);
     m_DeskUserData.PlayerSubLevel = 0;
-    ++m_DeskUserData.SoftPlayerLevel;
+    CountUp(m_DeskUserData.SoftPlayerLevel);
     if (IsAdaptive())
         SwitchAdaptiveCurve(true);
     else
@@ -30,11 +31,11 @@ void DeckDataManager::UpdateDeckIndex(DeckType type, bool changeSubLevel) {
         return;
     }
     if (changeSubLevel) {
-        ++m_DeskUserData.PlayerSubLevel;
+        CountUp(m_DeskUserData.PlayerSubLevel);
         ChangeLastGameStatus(false);
     }
     if (IsAdaptive()) {
-        ++m_DeskUserData.SoftPlayerLevel;
+        CountUp(m_DeskUserData.SoftPlayerLevel);
         SwitchAdaptiveCurve(false);
     } else {
         SetCurrentIndex(std::clamp(m_DeskUserData.PlayerSubLevel, 0, LastAttempt));

@@ -9,6 +9,20 @@
 
 namespace tavrin::cindra {
 
+namespace {
+
+// A random level is drawn by its number below the count, so a map that skips one would deal from the whole set.
+bool IsNumberedInOrder(const protocol::PlayerLevels& map) {
+    for (int level = 0; level < map.decks_size(); ++level)
+        if (!map.decks().contains(level)) {
+            DealsLog().Warning("The level map has no level {Level} of its {Count}", level, map.decks_size());
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
 Levels::Levels(std::string name) : m_Map(std::make_unique<protocol::PlayerLevels>()), m_Name(std::move(name)) {}
 
 Levels::~Levels() = default;
@@ -51,7 +65,7 @@ std::string Levels::Serialize() const {
 bool Levels::Load(std::string_view bytes) {
     try {
         auto map = proto::ParseFrom<protocol::PlayerLevels>(bytes);
-        if (!HasLevels(map))
+        if (!HasLevels(map) || !IsNumberedInOrder(map))
             return false;
         SetNewLevelsData(std::move(map));
         return true;

@@ -1,11 +1,17 @@
 #include "game/core/table/game_time_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrin::cindra {
 
+Seconds ClampGameTime(double seconds) {
+    return std::isnan(seconds) ? Seconds{} : std::clamp(Seconds(seconds), Seconds{}, LongestGameTime);
+}
+
 QString FormatGameTime(float seconds) {
-    return QString::asprintf("%02.0f:%02.0f", std::trunc(seconds / 60), std::trunc(std::fmod(seconds, 60.0f)));
+    const auto whole = static_cast<int>(ClampGameTime(seconds).count());
+    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
 }
 
 GameTimeController::GameTimeController() {
@@ -40,9 +46,9 @@ void GameTimeController::Reset() {
 }
 
 void GameTimeController::SetRoundTime(Seconds time) {
-    m_RoundTime = time;
+    m_RoundTime = ClampGameTime(time.count());
     m_RunningSince = Clock::Instance().GameTime();
-    m_CheckedTime = time;
+    m_CheckedTime = m_RoundTime;
     m_LastStepTimePeriod = StepTimePeriodsCount();
     ShowTime();
     if (m_IsRunning)

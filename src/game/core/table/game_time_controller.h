@@ -6,7 +6,13 @@
 
 namespace tavrin::cindra {
 
-/// Minutes and seconds, as in "62:05".
+/// The longest time shown, so that the figure fits wherever a time is shown. A round resumes at no more.
+inline constexpr Seconds LongestGameTime = 999min + 59s;
+
+/// A time from the records, which a damaged or edited file may fill with any float, as the nearest shown.
+Seconds ClampGameTime(double seconds);
+
+/// Minutes and seconds, as in "62:05", of the clamped time.
 QString FormatGameTime(float seconds);
 
 /// The time played in the current deal.

@@ -16,6 +16,8 @@ public:
     virtual void OnWinAnimationShown() = 0;
 
 signals:
+    /// The cards are being dealt, for a new deal or the same one again. `OnNewGame` follows once they lie.
+    void OnDeal();
     /// A deal has been laid out, or a saved one restored.
     void OnNewGame(const tavrin::cindra::RoundState& state);
     /// After the win's animation, reward and ad: the time for the result screen.

@@ -1,4 +1,5 @@
 #include "engine/random.h"
+#include "game/core/records/saturating.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
@@ -230,7 +231,7 @@ void SolitaireLogic::SetShuffleInteractable(bool interactable) {
 
 Task<> SolitaireLogic::ReshuffleAnimated() {
     SetShuffleInteractable(false);
-    ++m_Records.Game.UsedShuffleInCurrentGame;
+    CountUp(m_Records.Game.UsedShuffleInCurrentGame);
     m_Table.SetBlocked(true);
     m_Table.EndHints();
     m_IsReshuffling = true;

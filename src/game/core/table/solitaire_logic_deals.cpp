@@ -1,4 +1,5 @@
 #include "game/core/deals/deck_controller.h"
+#include "game/core/records/saturating.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
@@ -36,6 +37,7 @@ void SolitaireLogic::ClearDeck() {
     m_TurnCount = m_ScoreCount = m_CardStreakCount = 0;
     m_OldMoves.clear();
     m_PossibleMoves.clear();
+    m_LastHintMove.reset();
     m_Records.Game.LastMove.reset();
     m_Records.Game.AutoComplete = false;
     m_WinAnimation.Stop();
@@ -101,6 +103,7 @@ void SolitaireLogic::HandleRestartGame() {
 Task<> SolitaireLogic::DealCards() {
     m_IsDealing = true;
     SetBusy(true);
+    emit OnDeal();
     m_Ports->Sound.PlaySound(clip::Deal);
     ShowCustomizationTutorial();
 
@@ -138,7 +141,7 @@ void SolitaireLogic::SendNewDeckEvent() {
 }
 
 void SolitaireLogic::AddTotalGamePlayed() {
-    if (++m_Records.Game.TotalGamePlayed == 10 && IsInstallDay()) {
+    if (CountUp(m_Records.Game.TotalGamePlayed) == 10 && IsInstallDay()) {
         m_Ports->Marketing.TrackEvent("10_decks_start");
         m_Ports->Tracking.TrackTenPlayedGames();
     }
@@ -176,7 +179,7 @@ void SolitaireLogic::Resume(const SavedGame& saved, const std::vector<hint::Undo
     m_GameState = saved.GameState;
     game.AutoComplete = game.Dragging = false;
     m_GameRunning = true;
-    m_Timer.SetRoundTime(Seconds(std::max(saved.Params.RoundTime, 0.0f)));
+    m_Timer.SetRoundTime(Seconds(saved.Params.RoundTime));
     m_Timer.ResumeTime();
     AddTurn(saved.Params.MovesCount);
     AddScore(saved.Params.Score);

@@ -1,3 +1,4 @@
+#include "game/core/records/saturating.h"
 #include "game/core/rules/hint_manager.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
@@ -143,18 +144,18 @@ void SolitaireLogic::PlayMoveFeedback(CardsContainer target) {
 
 void SolitaireLogic::HandleClick() {
     if (!std::exchange(m_GameRunning, true))
-        ++CurrentUserData().GamesCount;
+        CountUp(CurrentUserData().GamesCount);
     m_Timer.Step();
     if (!std::exchange(m_FirstTurn, false))
         return;
     m_Ports->Tracking.SetStartedDeckBySession(++m_DecksStartedBySession);
-    ++m_Records.Game.TotalStartedDesk;
+    CountUp(m_Records.Game.TotalStartedDesk);
     m_Ports->Tracking.TrackFirstTurn(Streak(), StreakGoal());
     emit OnStart(GetRoundState());
 }
 
 void SolitaireLogic::AfterCardMoved(bool isDeckMove, bool isHomeMove) {
-    if (m_TurnCount == 3 && ++m_Records.Game.TotalGamePlayedWithTreeMoves == 10 && IsInstallDay()) {
+    if (m_TurnCount == 3 && CountUp(m_Records.Game.TotalGamePlayedWithTreeMoves) == 10 && IsInstallDay()) {
         m_Ports->Marketing.TrackEvent("10_decks_3_moves_start");
         m_Ports->Tracking.TrackTenPlayedGamesWithThreeMoves();
     }

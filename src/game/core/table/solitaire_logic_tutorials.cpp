@@ -1,4 +1,3 @@
-#include "engine/wait.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
 #include "game/core/table/table_records.h"
@@ -18,6 +17,8 @@ void SolitaireLogic::KillTutorialHintAndShuffle() {
 
 Task<> SolitaireLogic::ShowHintTutorial() {
     co_await Delay(10s);
+    // The league's table may have been opened in the meantime: the offer waits until it has gone.
+    co_await m_Ports->LeaguePopups.NoneOpen();
     m_Records.Game.FirstHint = true;
     m_Ports->Prompts.OpenHintTutorial([this] { TryHint(); });
 }

@@ -1,5 +1,6 @@
 #include "engine/random.h"
 #include "game/core/deals/deck_controller.h"
+#include "game/core/records/saturating.h"
 #include "game/core/table/game_time_controller.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/table/table_ports.h"
@@ -102,7 +103,7 @@ void SolitaireLogic::TrackDeckComplete() {
 }
 
 void SolitaireLogic::IncreaseTotalWin() {
-    const int wins = ++m_Records.Game.TotalDeckWin;
+    const int wins = CountUp(m_Records.Game.TotalDeckWin);
     if (!std::ranges::binary_search(WinMilestones, wins))
         return;
     const std::string event = wins == 1 ? "1_deck_complete" : fmt::format("{}_decks_complete", wins);
@@ -113,22 +114,22 @@ void SolitaireLogic::IncreaseTotalWin() {
 
 void SolitaireLogic::SaveStat() {
     UserData& stat = CurrentUserData();
-    const auto wins = static_cast<float>(++stat.GamesWon);
+    const auto wins = static_cast<float>(CountUp(stat.GamesWon));
     // The statistics may have been cleared since this deal was counted as played.
     stat.GamesCount = std::max(stat.GamesCount, stat.GamesWon);
-    stat.BestStreak = std::max(stat.BestStreak, ++m_Records.Game.LastSuccessionWins);
+    stat.BestStreak = std::max(stat.BestStreak, CountUp(m_Records.Game.LastSuccessionWins));
 
     stat.AllTime += m_Timer.RoundTime();
     KeepLeast(stat.BestTime, m_Timer.RoundTime());
     stat.AverageTime = stat.AllTime / wins;
 
-    stat.AllMoves += m_TurnCount;
+    CountUp(stat.AllMoves, m_TurnCount);
     KeepLeast(stat.MinMoves, m_TurnCount);
     stat.AverageMoves = Round(static_cast<float>(stat.AllMoves) / wins);
 
     if (const float multiplier = m_Ports->League.SeasonMultiplier(); multiplier != 0)
         m_ScoreCount = Round(multiplier * static_cast<float>(m_ScoreCount));
-    stat.AllScore += std::min(m_ScoreCount, std::numeric_limits<int>::max() - std::max(stat.AllScore, 0));
+    CountUp(stat.AllScore, m_ScoreCount);
     stat.BestScore = std::max(stat.BestScore, m_ScoreCount);
     stat.AverageScore = Round(static_cast<float>(stat.AllScore) / wins);
 }
@@ -151,8 +152,8 @@ void SolitaireLogic::GiveReward() {
     if (!reward)
         return;
     AdsData& ads = m_Records.Ads;
-    ads.AvaliableHints += reward->Hints;
-    ads.AvaliableShuffle += reward->Shuffles;
+    CountUp(ads.AvaliableHints, reward->Hints);
+    CountUp(ads.AvaliableShuffle, reward->Shuffles);
     ads.NoAds = ads.NoAds || reward->NoAds;
     m_Ports->Tracking.TrackRewardCollect(reward->Cup, reward->Text);
 }

@@ -196,16 +196,26 @@ void LeaderboardUIController::DisplayLeaderboardParticipants(LeaderboardWindow& 
     window.ShowParticipants(season, m_CountryFlags);
 }
 
+QMetaObject::Connection LeaderboardUIController::OnPopUpsChanged(const QObject& receiver,
+                                                                 std::function<void()> changed) const {
+    return connect(this, &LeaderboardUIController::PopUpsChanged, &receiver, std::move(changed));
+}
+
 void LeaderboardUIController::PauseTime(TimerHold hold) {
     if (m_TimerHolds.empty())
         m_LastClosed = {};
-    m_TimerHolds.insert(hold);
+    const bool opened = m_TimerHolds.insert(hold).second;
     m_GameTime.PauseTime();
+    if (opened)
+        emit PopUpsChanged();
 }
 
 void LeaderboardUIController::UnPauseTime(TimerHold hold) {
     // A popup that did not pause the timer, or whose pause another still shares, leaves it as it is.
-    if (m_TimerHolds.erase(hold) == 0 || !m_TimerHolds.empty())
+    if (m_TimerHolds.erase(hold) == 0)
+        return;
+    emit PopUpsChanged();
+    if (!m_TimerHolds.empty())
         return;
     m_GameTime.UnPause();
     m_LastClosed.SetResult();

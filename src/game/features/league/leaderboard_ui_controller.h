@@ -62,6 +62,11 @@ public:
     /// True while a popup holds the round's timer.
     bool IsAnyPopUpOpen() const override { return !m_TimerHolds.empty(); }
     Task<> NoneOpen() const override;
+    QMetaObject::Connection OnPopUpsChanged(const QObject& receiver, std::function<void()> changed) const override;
+
+signals:
+    /// A popup that holds the round's timer has opened or closed.
+    void PopUpsChanged();
 
 private:
     /// The popups that hold the round's timer. The league table and its rules hold it as one.

@@ -1,25 +1,14 @@
 #include "game/features/result/result_figures.h"
 
 #include "engine/text.h"
+#include "game/core/table/game_time_controller.h"
 
 #include <QLocale>
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace tavrin::cindra {
 namespace {
-
-/// The time comes from the records, which a damaged or edited file may fill with any float: it shows what an int
-/// holds, and never less than nothing.
-QString TimeText(float time) {
-    const double whole = std::isnan(time) ? 0 : std::clamp<double>(time, 0, std::numeric_limits<int>::max());
-    const int seconds = static_cast<int>(whole);
-    return ToQString(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
-}
 
 /// The bests already count the deal, and one of 0 has not been set yet.
 template <class Figure>
@@ -33,10 +22,10 @@ ResultFigures ResultFigures::Of(const RoundResult& result) {
     const bool newScore = IsNew(result.ScoreCount, result.BestScore);
     return {
         .WinScore = result.ScoreCount,
-        .WinTime = TimeText(result.RoundTime),
+        .WinTime = FormatGameTime(result.RoundTime),
         .WinMoves = QString::number(result.TurnCount),
         .BestScore = QString::number(newScore ? result.ScoreCount : result.BestScore),
-        .BestTime = TimeText(result.BestTime),
+        .BestTime = FormatGameTime(result.BestTime),
         .BestMoves = QString::number(result.BestTurns),
         .NewScore = newScore,
         .NewTime = IsNew(result.RoundTime, result.BestTime),

@@ -7,15 +7,12 @@
 
 namespace tavrin::cindra {
 
-TouchWatcher::TouchWatcher() {
+TouchWatcher::TouchWatcher(std::function<void()> changed) : m_Changed(std::move(changed)) {
     Stage::Instance().Window().installEventFilter(this);
 }
 
-bool TouchWatcher::TakeTouch() {
-    return std::exchange(m_WasDown, false) || m_IsDown;
-}
-
 bool TouchWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
+    const bool wasDown = m_IsDown;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -26,7 +23,8 @@ bool TouchWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
     case QEvent::TouchCancel: m_IsDown = event->type() == QEvent::TouchBegin; break;
     default: return false;
     }
-    m_WasDown = m_WasDown || m_IsDown;
+    if (m_IsDown || wasDown)
+        m_Changed();
     return false;
 }
 

@@ -2,21 +2,23 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace tavrin::cindra {
 
 /// Notices a finger or the primary mouse button anywhere in the window, without taking it from anyone.
 class TouchWatcher : public QObject {
 public:
-    TouchWatcher();
+    /// `changed` runs as one goes down or comes up.
+    explicit TouchWatcher(std::function<void()> changed);
 
-    /// Whether one is down, or has been since the last call.
-    bool TakeTouch();
+    bool IsDown() const { return m_IsDown; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    std::function<void()> m_Changed;
     bool m_IsDown = false;
-    bool m_WasDown = false;
 };
 
 } // namespace tavrin::cindra

@@ -1,7 +1,6 @@
 #include "game/features/tutorial/tutorial_hints.h"
 
 #include "analytics/tracking/i_tracking_manager.h"
-#include "engine/wait.h"
 #include "game/core/ports/i_league_popups.h"
 #include "game/core/ports/i_menu_listener.h"
 #include "game/core/records/game_user_data.h"
@@ -48,6 +47,11 @@ void TutorialHints::InitTutorial() {
         connect(&m_Logic, &ICardGameCore::OnMove, this, &Self::OnMove),
         connect(&m_Logic, &ICardGameCore::OnUndo, this, &Self::OnPlayerActionPerformed),
         connect(&m_Logic, &ICardGameCore::OnShuffle, this, &Self::OnPlayerActionPerformed),
+        // A hint of the last deal would name cards that may lie elsewhere now: the next comes from the new table,
+        // once it has settled.
+        connect(&m_Logic, &ICardGameCore::OnDeal, this, &Self::DisableHint),
+        connect(&m_Logic, &ICardGameCore::OnHintCalculated, this, &Self::OnPlayerActionPerformed),
+        m_League.OnPopUpsChanged(*this, [this] { OnSurroundingsChanged(false); }),
         connect(&m_Logic, &ICardGameCore::OnPause, this, &Self::DisableHint),
         connect(&m_Logic, &ICardGameCore::OnNoHint, this, &Self::DisableHint),
         connect(&m_Logic, &ICardGameCore::OnLose, this, &Self::CompleteTutorial),
@@ -56,7 +60,7 @@ void TutorialHints::InitTutorial() {
         connect(&m_Menu, &IMenuListener::OnSettingsHidden, this, &Self::OnPlayerActionPerformed),
         connect(&m_Menu, &IMenuListener::OnDailyChallengeShown, this, &Self::DisableHint),
     };
-    m_Touches.emplace();
+    m_Touches.emplace([this] { OnSurroundingsChanged(true); });
     m_Panel.emplace();
     StartWaitingToShowHint(FirstInactiveWaitTime);
 }
@@ -97,16 +101,43 @@ void TutorialHints::StartWaitingToShowHint(Seconds wait) {
         m_IdleWait = WaitForInput(wait);
 }
 
-// The wait for an untouched screen is written out here rather than awaited as a task of its own: stopping this task
-// leaves what it awaits running, and that would go on taking touches after the tutorial has let go of them.
+void TutorialHints::OnSurroundingsChanged(bool isTouch) {
+    const bool isCounting = IsLeftAlone();
+    if (isTouch)
+        m_Idle.Restart(isCounting);
+    else if (isCounting)
+        m_Idle.Resume();
+    else
+        m_Idle.Pause();
+    RaiseChange();
+}
+
+bool TutorialHints::IsTableCovered() const {
+    return m_League.IsAnyPopUpOpen();
+}
+
+bool TutorialHints::IsLeftAlone() const {
+    return !m_Touches->IsDown() && !IsTableCovered();
+}
+
+void TutorialHints::RaiseChange() {
+    // The waiters resume at once, and may wait for the next change before this one is over.
+    const auto raised = std::exchange(m_Change, {});
+    raised.SetResult();
+}
+
+// The idle time is game time, which stands still under an ad. The wait sleeps until the hint is due, and only a change
+// of the surroundings wakes it earlier. It is written out here rather than awaited as a task of its own: stopping this
+// task leaves what it awaits running, and that would go on counting after the tutorial has let go.
 Task<> TutorialHints::WaitForInput(Seconds wait) {
     while (true) {
-        for (Seconds idle{}; idle < wait; idle += Clock::Instance().GameDelta()) {
-            if (m_Touches->TakeTouch())
-                idle = 0s;
-            co_await NextFrame();
+        m_Idle.Restart(IsLeftAlone());
+        while (m_Idle.Elapsed() < wait || IsTableCovered() || !m_Logic.AcceptsInput()) {
+            if (m_Idle.IsCounting() && m_Idle.Elapsed() < wait)
+                co_await Delay(wait - m_Idle.Elapsed());
+            else
+                co_await NextChange();
         }
-        co_await WaitUntil([this] { return !m_League.IsAnyPopUpOpen() && m_Logic.AcceptsInput(); });
         const bool hasHint = ShowHintPanel();
         if (m_FirstHintShown)
             co_return;
@@ -136,7 +167,8 @@ void TutorialHints::TrackFirstHint() {
 
 Task<> TutorialHints::WaitForDelayAndShowHint() {
     for (int shown = 0; shown < HintAnimations; ++shown) {
-        co_await WaitUntil([this] { return !m_League.IsAnyPopUpOpen(); });
+        while (IsTableCovered())
+            co_await NextChange();
         co_await Delay(ShowHintDelay);
         m_Logic.ShowLastHint();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "game/features/tutorial/idle_time.h"
 #include "game/features/tutorial/touch_watcher.h"
 #include "game/features/tutorial/tutorial_hints_panel.h"
 
@@ -46,6 +47,15 @@ private:
     void CompleteTutorial();
     void DisableHint();
 
+    /// A touch or a league popup has come or gone.
+    void OnSurroundingsChanged(bool isTouch);
+    bool IsTableCovered() const;
+    /// No finger is down, and nothing covers the table: the idle time counts.
+    bool IsLeftAlone() const;
+    /// Ends at the next change of the surroundings, or of the table.
+    Task<> NextChange() const { return m_Change.GetTask(); }
+    void RaiseChange();
+
     Task<> WaitForInput(Seconds wait);
     bool ShowHintPanel();
     void TrackFirstHint();
@@ -61,6 +71,8 @@ private:
     std::vector<QMetaObject::Connection> m_Subscriptions;
     std::optional<TouchWatcher> m_Touches;
     std::optional<TutorialHintsPanel> m_Panel;
+    IdleTime m_Idle;
+    TaskSource<> m_Change;
     Task<> m_IdleWait, m_HintAnimation;
 };
 

@@ -2,7 +2,8 @@ import QtQuick
 import Cindra.Ui
 import Cindra.Widgets
 
-// The hint or the shuffle in the bottom bar. Its badge counts the uses left, and offers a video when there is none.
+// The hint or the shuffle in the bottom bar. Its badge counts the uses left, and offers a video beside the 0 when there
+// is none.
 //     RewardableFeatureButton { objectName: "hint"; feature: model.hints; iconName: "hint"; label: qsTr("Hint") }
 BarButton {
     required property RewardableFeatureView feature
@@ -10,7 +11,7 @@ BarButton {
 
     visible: feature.visible
     text: feature.showTimer ? feature.timerText : label
-    badge: feature.showAds ? "" : feature.textValue
+    badge: feature.textValue
     badgeIcon: feature.showAds ? "video" : ""
     busy: feature.loading
 }

@@ -33,6 +33,22 @@ TEST_F(DealFiles, ALevelMapAnswersOnlyForWhatItLists) {
                                         "1 list is empty!", "2 is no valid current max index = 1"));
 }
 
+TEST_F(DealFiles, ALevelMapThatSkipsALevelIsRefusedAndTheLastOneStays) {
+    Levels levels("Levels");
+    ASSERT_TRUE(levels.Load(proto::ToByteArray(ToPlayerLevels(std::vector<LevelData>{{0, {7}}, {1, {8}}}))));
+    for (const auto& numbers : {std::vector{0, 2}, std::vector{1, 2}, std::vector{0, -1}}) {
+        std::vector<LevelData> gapped;
+        for (const int level : numbers)
+            gapped.push_back({level, {100 + level}});
+        EXPECT_FALSE(levels.Load(proto::ToByteArray(ToPlayerLevels(gapped)))) << numbers.back();
+    }
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_THAT(levels.GetRandomDeckId(), testing::AnyOf(7, 8));
+    EXPECT_THAT(Warnings(),
+                ElementsAre("The level map has no level 1 of its 2", "The level map has no level 0 of its 2",
+                            "The level map has no level 1 of its 2"));
+}
+
 TEST_F(DealFiles, AnIdOutsideADeckSetGivesOneOfItsDealsAndBecomesItsId) {
     Decks decks("GlobalDeck");
     ASSERT_TRUE(decks.Load(DeckSetBytes(50, 3)));

@@ -125,6 +125,19 @@ TEST_F(Assists, TheHintTutorialComesOnceAndIdleHintsAfterItAreFree) {
     EXPECT_EQ(Rig->Around.Count("hint tutorial"), 1);
 }
 
+TEST_F(Assists, TheHintTutorialWaitsUntilTheLeaguePopupsHaveClosed) {
+    Rig->Game.TutorialShown = true;
+    Start();
+    Rig->Player.TapStock();
+    Step(5s);
+    Rig->Around.IsLeaguePopupOpen = true;
+    Step(20s);
+    EXPECT_EQ(Rig->Around.Count("hint tutorial"), 0);
+    Rig->Around.CloseLeaguePopup();
+    Step(0.1s);
+    EXPECT_EQ(Rig->Around.Count("hint tutorial"), 1);
+}
+
 TEST_F(Assists, TheFirstDeadEndOffersAShuffleAndLaterOnesOnlySaySo) {
     StartStuck();
     Step(5s);

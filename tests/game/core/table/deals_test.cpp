@@ -66,6 +66,22 @@ TEST_F(Dealing, AClosedGameComesBackAndCanBeUndoneAndRestarted) {
     EXPECT_EQ(Rig->Losses, 0);
 }
 
+TEST_F(Dealing, AGameResumesAtNoMoreTimeThanTheTimerShows) {
+    Start();
+    for (const char* stored : {"3e9", "60000"}) {
+        Rig->Player.TapStock();
+        Relaunch();
+        Rig->Game.SavedGameParams = fmt::format(R"({{"Score":0,"MovesCount":1,"RoundTime":{}}})", stored);
+        Start();
+        EXPECT_EQ(Rig->Timer.TimerText(), "999:59") << stored;
+        Rig->Player.WinQuickly();
+        StepUntil([this] { return !Rig->Wins.empty(); });
+        EXPECT_LT(Rig->Wins.back().RoundTime, LongestGameTime.count() + 5) << stored;
+        Rig->Logic.AfterWinNewDeal();
+        Rig->Player.WaitForCards();
+    }
+}
+
 TEST_F(Dealing, UndosAfterAResumeTakeBackExactlyWhatTheMovesEarned) {
     // A game saved before the points were kept counts each move to a foundation as the first of a run.
     for (const bool isOlderSave : {false, true}) {

@@ -120,6 +120,7 @@ struct Surroundings : IAdsPolicy,
     bool IsAnyPopUpOpen() const override { return IsLeaguePopupOpen; }
     Task<> NoneOpen() const override;
     void CloseLeaguePopup();
+    QMetaObject::Connection OnPopUpsChanged(const QObject&, std::function<void()>) const override { return {}; }
     void InitSupport() override {}
     void RecordFirstSceneLoadEnded() override {}
 

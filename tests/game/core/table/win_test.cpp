@@ -5,6 +5,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <limits>
 
 namespace tavrin::cindra {
 namespace {
@@ -61,6 +62,32 @@ TEST_F(Winning, HintsWinInDrawThreeForTheLeftHand) {
     EXPECT_EQ(Rig->DealThree.MinMoves, 122);
     EXPECT_EQ(Rig->DealThree.BestScore, 1595);
     EXPECT_EQ(Rig->DealOne.GamesCount, 0);
+}
+
+TEST_F(Winning, StoredCountsThatStandAtTheLargestIntStayThere) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    UserData& stat = Rig->DealOne;
+    GameUserData& game = Rig->Game;
+    const std::vector<int*> counts = {&stat.GamesCount,
+                                      &stat.GamesWon,
+                                      &stat.AllMoves,
+                                      &stat.AllScore,
+                                      &game.TotalDeckWin,
+                                      &game.LastSuccessionWins,
+                                      &game.TotalStartedDesk,
+                                      &game.TotalGamePlayed,
+                                      &game.TotalGamePlayedWithTreeMoves,
+                                      &Rig->Desk.PlayerLevel,
+                                      &Rig->Desk.SoftPlayerLevel};
+    for (int* count : counts)
+        *count = Most;
+    Start();
+    Rig->Player.WinQuickly();
+    StepUntil([this] { return !Rig->Wins.empty(); });
+    for (std::size_t count = 0; count < counts.size(); ++count)
+        EXPECT_EQ(*counts[count], Most) << count;
+    EXPECT_EQ(stat.BestStreak, Most);
+    EXPECT_EQ(stat.AverageMoves, 1);
 }
 
 // The children of an item that a repeater made, in the order of their index.

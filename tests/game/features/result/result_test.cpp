@@ -42,13 +42,11 @@ TEST_F(ResultScreen, ShowsTheDealBesideTheBests) {
     EXPECT_FALSE(IsShown("newBest"));
 }
 
-TEST_F(ResultScreen, ATimeBeyondAnIntOrBelowNothingShowsTheNearestThatFits) {
+TEST_F(ResultScreen, ATimeBeyondTheLongestShownOrBelowNothingShowsTheNearestThatFits) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    const std::pair<float, const char*> times[] = {{3e9f, "35791394:07"},
-                                                   {infinity, "35791394:07"},
-                                                   {std::nanf(""), "00:00"},
-                                                   {-5, "00:00"},
-                                                   {-infinity, "00:00"}};
+    const std::pair<float, const char*> times[] = {{3e9f, "999:59"},     {59999.9f, "999:59"},
+                                                   {infinity, "999:59"}, {std::nanf(""), "00:00"},
+                                                   {-5, "00:00"},        {-infinity, "00:00"}};
     const RoundResult usual = Result;
     for (const auto& [time, text] : times) {
         Result = usual;
@@ -60,6 +58,15 @@ TEST_F(ResultScreen, ATimeBeyondAnIntOrBelowNothingShowsTheNearestThatFits) {
         Show();
         EXPECT_EQ(TextOf("time/best"), std::string("Best ") + text) << time;
     }
+
+    Result = usual;
+    Result.RoundTime = Result.BestTime = 3e9f;
+    Show();
+    Screenshot("result-longest-time");
+    Screen.SetBlock(CongratsController::Block::Participation);
+    StepFrames();
+    EXPECT_EQ(TextOf("time/value"), "999:59");
+    Screenshot("result-longest-time-compact");
 }
 
 TEST_F(ResultScreen, AFigureThatEqualsTheBestOrHasNoneIsMarked) {

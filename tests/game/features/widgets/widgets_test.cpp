@@ -22,7 +22,7 @@ TEST_F(Widgets, EverySharedControlCompiles) {
     }
 }
 
-TEST_F(Widgets, AFeatureButtonShowsItsCountOrOffersAVideo) {
+TEST_F(Widgets, AFeatureButtonShowsItsCountAndOffersAVideoAtNone) {
     RewardableFeatureView feature;
     const View button(Layer::Hud, "Cindra.Widgets/RewardableFeatureButton", nullptr,
                       {{"feature", QVariant::fromValue(&feature)}});
@@ -30,7 +30,7 @@ TEST_F(Widgets, AFeatureButtonShowsItsCountOrOffersAVideo) {
         int Value;
         bool FreeShuffle, Visible;
         QString Badge, BadgeIcon;
-    } cases[] = {{3, false, true, "3", ""}, {5, true, false, "3", ""}, {0, true, true, "", "video"}};
+    } cases[] = {{3, false, true, "3", ""}, {5, true, false, "3", ""}, {0, true, true, "0", "video"}};
     for (const auto& row : cases) {
         feature.SetValue(row.Value, row.FreeShuffle);
         EXPECT_EQ(button.Item()->isVisible(), row.Visible) << row.Value;
