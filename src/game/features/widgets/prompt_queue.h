@@ -10,7 +10,10 @@ namespace tavrin::cindra {
 /// Lets the prompts that the game brings up by itself come one at a time: one that comes while another is up waits
 /// until that one is done, so that none lies under another.
 ///
-///     queue.Open([this](PromptQueue::Done done) { m_Window.Show(); m_Window.OnGone(done); });
+///     queue.Open([this](PromptQueue::Done done) {
+///         auto& popup = PopupContainer::Open(*this, "Cindra.Hud/NotificationPopupRequest");
+///         connect(&popup, &PopupWithMessage::OnClosed, this, done);
+///     });
 class PromptQueue : public QObject {
 public:
     /// Ends a prompt's turn. Running it again, or after the queue has gone, does nothing.
