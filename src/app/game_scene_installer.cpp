@@ -36,6 +36,7 @@
 #include "game/features/tutorial/tutorial.h"
 #include "game/features/tutorial/tutorial_hints.h"
 #include "game/features/vibration/vibration_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "platform/core/vibration/vibration_manager.h"
 #include "platform/privacy/privacy_manager.h"
 #include "platform/signal_bus/signal_bus.h"
@@ -81,6 +82,7 @@ void AddScreens(Scene& scene) {
     // It announces the stored draw mode when it wakes, which the main screen must not take for a change.
     AddAs<SettingsController, ISettingsListener>(scene);
     AddAs<SolitaireUiController, IMainScreen>(scene);
+    scene.Add<PromptQueue>();
     AddAs<Prompts, IPrompts>(scene);
     scene.Add<GameTrackingController>();
     scene.Add<GameMenu>();

@@ -5,11 +5,14 @@
 namespace tavrin::pelk::rateus {
 namespace {
 
-void CallPlugin(const std::function<void()>& call) {
+/// False when the plug-in failed.
+bool CallPlugin(const std::function<void()>& call) {
     try {
         call();
+        return true;
     } catch (const std::exception& error) {
         qWarning("%s", error.what());
+        return false;
     }
 }
 
@@ -35,7 +38,9 @@ void ControllerAndroid::Ask() {
         if (self)
             self->HandleButton(button);
     };
-    CallPlugin([&] { m_Plugin.ShowRatePopup(m_Texts, onButton); });
+    // A dialog that never came is answered as a reminder, so that the game does not wait for it.
+    if (!CallPlugin([&] { m_Plugin.ShowRatePopup(m_Texts, onButton); }))
+        Complete(MessageState::Remind);
 }
 
 void ControllerAndroid::HandleButton(int button) {

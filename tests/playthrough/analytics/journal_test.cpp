@@ -131,7 +131,7 @@ protected:
         Press("leagueJoin/first");
         Type("Ada Lee");
         Press("leagueNameEntry/first");
-        Press("hud/league");
+        WaitFor("leagueTable");
         Press("leagueTable/close");
         ExpectEvents({"lb_popup_open popup_type=qualification", "lb_popup_open popup_type=entrance",
                       "lb_popup_open popup_type=enter_name", "lb_entrance_join", "lb_popup_open popup_type=main"});

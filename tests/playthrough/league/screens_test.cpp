@@ -14,6 +14,7 @@
 #include "game/features/profile/ip_util.h"
 #include "game/features/profile/profile_service.h"
 #include "game/features/result/congrats_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "platform/networking/authorization/identification_data.h"
 #include "playthrough/support/playthrough.h"
 
@@ -34,7 +35,7 @@ public:
         League.emplace(Server, Get<IProfileService>(), Get<IpUtil>());
         Screens.emplace(LeagueAccess{[this] { return IsOnline; }, [this] { return IsRemoved; }}, *League,
                         Get<SolitaireUiController>(), Get<pelk::IHttpClient>(), Get<ICardGameCore>(), Tracking.Manager,
-                        Get<GameTimeController>());
+                        Get<GameTimeController>(), Get<PromptQueue>());
         test::TableDriver player(*this, Get<SolitaireLogic>(), Get<TableView>());
         player.WaitForCards();
         player.TapStock();

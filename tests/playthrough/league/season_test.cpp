@@ -108,6 +108,11 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     Screenshot("name");
     Type("ic Al");
     Press("leagueNameEntry/first");
+    // The screen shows the league that the player has joined, not the wins that unlocked it.
+    WaitFor("resultTable/myRow");
+    EXPECT_FALSE(IsShown("qualification"));
+    EXPECT_EQ(TextOf("resultTable/myRow/name"), "Idiotic Al");
+    Screenshot("result-joined");
     Press("nextGame");
     ASSERT_EQ(Season().my_position(), 30);
 
@@ -144,6 +149,9 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     Press("hud/league");
     Screenshot("rejoin");
     Press("leagueRejoin/first");
+    WaitFor("leagueTable");
+    EXPECT_EQ(TextOf("leagueTable/myRow/name"), "Idiotic Al");
+    Press("leagueTable/second");
 
     Report(2, 3000);
     Press("hud/league");
@@ -181,14 +189,45 @@ TEST_F(LeagueSeason, APlayerWhoPutsOffJoiningIsNotAskedAgainAfterEachWinAndCanJo
         Press("nextGame");
     }
 
+    // Never having joined, the player is asked for a name as on the first offer, and then sees the table.
     WaitForTable();
     Press("hud/league");
-    Press("leagueRejoin/first");
-    Settle();
-    EXPECT_EQ(League().GetCurrentState()->status(), LeaderboardState::PARTICIPATION);
-    Press("hud/league");
+    WaitFor("leagueJoin");
+    EXPECT_FALSE(IsShown("leagueRejoin"));
+    Screenshot("join-after-later");
+    Press("leagueJoin/first");
+    Type("Grace H");
+    Press("leagueNameEntry/first");
     WaitFor("leagueTable");
+    EXPECT_EQ(League().GetCurrentState()->status(), LeaderboardState::PARTICIPATION);
+    EXPECT_EQ(TextOf("leagueTable/myRow/name"), "Grace H");
+    const auto season = Season();
+    const auto me = std::ranges::find_if(season.participants(),
+                                         [&](const auto& row) { return row.position() == season.my_position(); });
+    ASSERT_NE(me, season.participants().end());
+    EXPECT_FALSE(me->country_code().empty()) << "the row has a flag";
     Screenshot("table-after-later");
+}
+
+TEST_F(LeagueSeason, TheRatingAndTheJoinOfferOfOneWinComeOneAfterTheOther) {
+    Close();
+    std::ofstream(Paths().Data / "GameUserData.bik", std::ios::app) << "LastSuccessionWins,2\n";
+    LaunchToGame();
+    Report(3, 100);
+    WaitForTable();
+    Player().TapStock();
+    Get<SolitaireLogic>().HandleGameWin();
+    Press("rewardMenu/collect");
+    WaitFor("rateUs");
+    WaitFor("resultScreen");
+    Step(5s);
+    EXPECT_FALSE(IsShown("leagueJoin")) << "the offer waits for the rating to be answered";
+    Press("rateUs/second");
+    WaitFor("leagueJoin");
+    EXPECT_FALSE(IsShown("rateUs"));
+    Press("leagueJoin/first");
+    WaitFor("leagueNameEntry");
+    EXPECT_FALSE(IsShown("rateUs"));
 }
 
 TEST_F(LeagueSeason, AWinIsShownMultipliedAndSentRaw) {

@@ -1,6 +1,7 @@
 #include "app/installers.h"
 #include "app/startup/game_core.h"
 #include "engine/preferences.h"
+#include "engine/web.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/save_load_controller.h"
 #include "local_server/game_service.h"
@@ -8,6 +9,9 @@
 #include "platform/privacy/privacy_manager.h"
 #include "playthrough/privacy/privacy_fixture.h"
 #include "playthrough/support/game_server.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <atomic>
 
@@ -67,6 +71,35 @@ TEST_F(DeletingTheAccount, AQuickSecondTapOnCancelDoesNotReachTheRowThatTakesIts
 
     Tap("scheduleDeletion");
     WaitFor("deleteInfo");
+}
+
+TEST_F(DeletingTheAccount, AQuickSecondTapOnYesDoesNotCancelTheDeletionThatTheFirstScheduled) {
+    OpenGame();
+    OpenSettings();
+    Tap("scheduleDeletion");
+    WaitFor("deleteInfo");
+    Tap("deleteInfo/first");
+    WaitFor("deleteConfirmation");
+    std::vector<std::string> calls;
+    const QObject listener;
+    QObject::connect(&Web::Instance().Manager(), &QNetworkAccessManager::finished, &listener,
+                     [&calls](QNetworkReply* reply) { calls.push_back(reply->url().path().toStdString()); });
+
+    const QPoint yes = PointOf(*Find("deleteConfirmation/second"));
+    TapAt(yes);
+    Step(0.08s);
+    QQuickItem* cancel = Find("deleteScheduled/second");
+    ASSERT_TRUE(cancel) << "the answer came before the second tap";
+    ASSERT_TRUE(cancel->contains(cancel->mapFromScene(yes))) << "its cancel button lies under the finger";
+    TapAt(yes);
+    Step(1s);
+    EXPECT_THAT(calls, testing::ElementsAre(testing::EndsWith("/schedule-apple-account-deletion")));
+    ASSERT_TRUE(IsShown("deleteScheduled"));
+
+    Tap("deleteScheduled/first");
+    WaitUntilGone("deleteScheduled");
+    EXPECT_TRUE(IsShown("cancelDeletion"));
+    EXPECT_FALSE(IsShown("scheduleDeletion"));
 }
 
 TEST_F(DeletingTheAccount, EveryScreenCanBeTriedAgainAfterAnOutage) {

@@ -29,6 +29,8 @@ Task<> PrivacyAccountDeleteConfirmationViewController::HandleYesButtonClick() {
     if (isScheduled) {
         m_NotificationBox.Hide();
         m_Scheduled.Show();
+        // Its cancel button comes where "Yes" was: a quick second tap must not undo what the first asked for.
+        m_Scheduled.Settle();
         Hide();
     } else {
         m_NotificationBox.Show(tr("Something went wrong. Please try again later."),

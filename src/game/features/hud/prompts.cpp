@@ -2,6 +2,7 @@
 
 #include "game/core/ports/i_push_notification_requester.h"
 #include "game/features/widgets/popup_container.h"
+#include "game/features/widgets/prompt_queue.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -29,8 +30,14 @@ void Prompts::OpenCustomizationTutorial(Action onDecline) {
 }
 
 void Prompts::OpenPushRequest() {
-    auto& popup = Open("Cindra.Hud/NotificationPopupRequest", {}, {});
-    popup.AddFirstButtonClickHandler([this, &popup] { RequestPush(&popup); });
+    if (std::exchange(m_IsPushOffered, true))
+        return;
+    m_Queue.Open([this](PromptQueue::Done done) {
+        auto& popup = Open("Cindra.Hud/NotificationPopupRequest", {}, {});
+        popup.AddFirstButtonClickHandler([this, &popup] { RequestPush(&popup); });
+        connect(&popup, &PopupWithMessage::OnClosed, this, done);
+        connect(&popup, &QObject::destroyed, this, done);
+    });
 }
 
 PopupWithMessage& Prompts::Open(std::string viewType, Action onFirst, Action onSecond) {

@@ -11,15 +11,17 @@ namespace tavrin::cindra {
 
 class IPushNotificationRequester;
 class PopupWithMessage;
+class PromptQueue;
 
 /// The popups that introduce the hint, the shuffle, the themes and the reminders.
 class Prompts : public QObject, public IPrompts {
 public:
-    explicit Prompts(IPushNotificationRequester& push) : m_Push(push) {}
+    Prompts(IPushNotificationRequester& push, PromptQueue& queue) : m_Push(push), m_Queue(queue) {}
 
     void OpenHintTutorial(Action onAccept) override;
     void OpenShuffleTutorial(Action onAccept) override;
     void OpenCustomizationTutorial(Action onDecline) override;
+    /// Once a run: "Not now" holds until the next. It waits for any other prompt to go.
     void OpenPushRequest() override;
 
 private:
@@ -27,6 +29,8 @@ private:
     Task<> RequestPush(QPointer<PopupWithMessage> popup);
 
     IPushNotificationRequester& m_Push;
+    PromptQueue& m_Queue;
+    bool m_IsPushOffered = false;
 };
 
 } // namespace tavrin::cindra

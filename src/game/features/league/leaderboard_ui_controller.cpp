@@ -8,6 +8,7 @@
 #include "game/features/league/popups/leaderboard_pop_up.h"
 #include "game/features/league/service/leaderboard_constants.h"
 #include "game/features/league/service/leaderboard_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "platform/networking/http/i_http_client.h"
 
 #include <QScopeGuard>
@@ -23,8 +24,9 @@ using proto::game::LeaderboardState;
 LeaderboardUIController::LeaderboardUIController(LeagueAccess access, LeaderboardController& league,
                                                  SolitaireUiController& ui, pelk::IHttpClient& client,
                                                  ICardGameCore& core, ITrackingManager& tracking,
-                                                 GameTimeController& gameTime)
-    : m_Access(std::move(access)), m_League(league), m_Ui(ui), m_Tracking(tracking), m_GameTime(gameTime) {
+                                                 GameTimeController& gameTime, PromptQueue& prompts)
+    : m_Access(std::move(access)), m_League(league), m_Ui(ui), m_Tracking(tracking), m_GameTime(gameTime),
+      m_Prompts(prompts) {
     connect(&core, &ICardGameCore::OnWin, this, &LeaderboardUIController::TryShowKeepGoing);
     connect(&client, &pelk::IHttpClient::OnIdentified, this,
             [this] { m_IsAccountRemoved = m_Access.IsAccountRemoved(); });
@@ -65,7 +67,7 @@ Task<> LeaderboardUIController::ShowLeaderboard() {
     else if (state->status() == LeaderboardState::QUALIFICATION)
         ShowQualificationPopUp();
     else if (state->status() == LeaderboardState::QUALIFIED)
-        ShowLeaderboardJoin();
+        OfferJoin({}, true);
 }
 
 void LeaderboardUIController::ShowNoInternet() {
@@ -89,36 +91,58 @@ void LeaderboardUIController::ShowQualificationPopUp() {
 }
 
 void LeaderboardUIController::ShowLeaderboardJoin(Action onPopUpClose) {
-    if (!onPopUpClose)
-        onPopUpClose = [] {};
-
-    auto& popup = PopupContainer::Open(*this, "Cindra.League/JoinPopup");
-    popup.AddFirstButtonClickHandler([this, &popup, onPopUpClose] {
-        popup.Close();
-        ShowNameEntry(onPopUpClose);
-    });
-    const Action later = [this, &popup, onPopUpClose] {
-        m_League.LeaveAsync();
-        m_Tracking.TrackLeaderboardJoinLater();
-        popup.Close();
-        onPopUpClose();
-    };
-    popup.AddSecondButtonClickHandler(later).SetDismissHandler(later);
-    m_Tracking.TrackOpenLeaderboard("entrance");
+    OfferJoin(std::move(onPopUpClose), false);
 }
 
-void LeaderboardUIController::ShowNameEntry(Action onPopUpClose) {
+void LeaderboardUIController::OfferJoin(Action onPopUpClose, bool opensTable) {
+    m_Prompts.Open([this, onPopUpClose = std::move(onPopUpClose), opensTable](PromptQueue::Done done) {
+        const Action close = [onPopUpClose, done] {
+            if (onPopUpClose)
+                onPopUpClose();
+            done();
+        };
+        auto& popup = PopupContainer::Open(*this, "Cindra.League/JoinPopup");
+        popup.AddFirstButtonClickHandler([this, &popup, close, opensTable] {
+            popup.Close();
+            ShowNameEntry(close, opensTable);
+        });
+        const Action later = [this, &popup, close] {
+            m_League.LeaveAsync();
+            m_Tracking.TrackLeaderboardJoinLater();
+            popup.Close();
+            close();
+        };
+        popup.AddSecondButtonClickHandler(later).SetDismissHandler(later);
+        m_Tracking.TrackOpenLeaderboard("entrance");
+    });
+}
+
+void LeaderboardUIController::ShowNameEntry(Action onPopUpClose, bool opensTable) {
     const auto profile = m_League.GetCurrentProfile();
     auto& popup = PopupContainer::Open<LeaderboardName>(*this).Init(profile ? profile->name() : "");
-    popup.AddFirstButtonClickHandler([this, &popup] {
+    popup.AddFirstButtonClickHandler([this, &popup, opensTable] {
         if (!popup.IsUserNameCensored())
             return;
-        m_League.RegisterAsync(popup.UserName());
+        const Task<> registering = m_League.RegisterAsync(popup.UserName());
+        if (opensTable)
+            ShowTableOnceJoined(registering);
         m_Tracking.TrackLeaderboardJoin();
         popup.Close();
     });
     connect(&popup, &PopupWithMessage::OnClosed, this, onPopUpClose);
     m_Tracking.TrackOpenLeaderboard("enter_name");
+}
+
+bool LeaderboardUIController::HasName() const {
+    const auto profile = m_League.GetCurrentProfile();
+    return profile && !profile->name().empty();
+}
+
+Task<> LeaderboardUIController::ShowTableOnceJoined(Task<> joining) {
+    co_await joining;
+    const LeagueState state = m_League.GetCurrentState();
+    if (state && state->status() == LeaderboardState::PARTICIPATION)
+        ShowLeaderboardPopUp();
 }
 
 void LeaderboardUIController::ShowLeaderboardPopUp() {
@@ -170,9 +194,14 @@ void LeaderboardUIController::LeaderboardLeave() {
 }
 
 void LeaderboardUIController::ReJoin() {
+    // One who put off the first offer has never chosen a name, and is asked for one as on that offer.
+    if (!HasName()) {
+        OfferJoin({}, true);
+        return;
+    }
     auto& popup = PopupContainer::Open(*this, "Cindra.League/RejoinPopup");
     popup.AddFirstButtonClickHandler([this, &popup] {
-        m_League.JoinAsync();
+        ShowTableOnceJoined(m_League.JoinAsync());
         popup.Close();
     });
 }

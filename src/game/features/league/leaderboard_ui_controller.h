@@ -20,6 +20,7 @@ class ICardGameCore;
 class ITrackingManager;
 class LeaderboardController;
 class LeaderboardWindow;
+class PromptQueue;
 class SolitaireUiController;
 
 /// What the league screens ask of the application.
@@ -35,7 +36,7 @@ class LeaderboardUIController : public Component, public ILeaguePopups {
 public:
     LeaderboardUIController(LeagueAccess access, LeaderboardController& league, SolitaireUiController& ui,
                             pelk::IHttpClient& client, ICardGameCore& core, ITrackingManager& tracking,
-                            GameTimeController& gameTime);
+                            GameTimeController& gameTime, PromptQueue& prompts);
 
     void Start() override;
 
@@ -72,7 +73,11 @@ private:
     /// The popups that hold the round's timer. The league table and its rules hold it as one.
     enum class TimerHold { NoInternet, Qualification, Table, SeasonResult };
 
-    void ShowNameEntry(Action onPopUpClose);
+    /// The join offer, and the name entry after it. Joined from the league button, the player sees the table then.
+    void OfferJoin(Action onPopUpClose, bool opensTable);
+    void ShowNameEntry(Action onPopUpClose, bool opensTable);
+    bool HasName() const;
+    Task<> ShowTableOnceJoined(Task<> joining);
     PopupWithMessage& ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result);
     PopupWithMessage& ShowLeagueChange(const proto::game::LeaderboardState& state);
     void ShowKeepGoing(const proto::game::LeaderboardState& state);
@@ -88,6 +93,7 @@ private:
     SolitaireUiController& m_Ui;
     ITrackingManager& m_Tracking;
     GameTimeController& m_GameTime;
+    PromptQueue& m_Prompts;
     SpriteContainer m_LeagueFlags = SpriteContainer::Load("Leaderboard/LeagueIcons");
     SpriteContainer m_CountryFlags = SpriteContainer::Load("Leaderboard/CountryFlags");
     bool m_IsAccountRemoved = false;

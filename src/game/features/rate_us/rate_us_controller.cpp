@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/core/records/game_user_data.h"
 #include "game/features/rate_us/rate_us_window.h"
+#include "game/features/widgets/prompt_queue.h"
 
 namespace tavrin::cindra {
 namespace {
@@ -32,17 +33,21 @@ bool IsOfferDue() {
 
 } // namespace
 
-RateUsController::RateUsController(RateUsWindow& window, GameUserData& userData)
-    : m_Window(window), m_UserData(userData), m_ShowRateUs(!userData.AppRated && IsOfferDue()) {}
+RateUsController::RateUsController(RateUsWindow& window, GameUserData& userData, PromptQueue& prompts)
+    : m_Window(window), m_UserData(userData), m_Prompts(prompts), m_ShowRateUs(!userData.AppRated && IsOfferDue()) {}
 
 void RateUsController::ShowRatePanel(int streak) {
     if (!m_ShowRateUs || (streak != 3 && streak != 7))
         return;
     m_ShowRateUs = false;
     StoreOfferTime();
-    m_Window.Show([&userData = m_UserData](pelk::rateus::MessageState answer) {
-        if (answer != pelk::rateus::MessageState::Remind)
-            userData.AppRated = true;
+    m_Prompts.Open([this](PromptQueue::Done done) {
+        m_Window.AddActionOnClose(done);
+        m_Window.Show([&userData = m_UserData, done](pelk::rateus::MessageState answer) {
+            if (answer != pelk::rateus::MessageState::Remind)
+                userData.AppRated = true;
+            done();
+        });
     });
 }
 

@@ -20,7 +20,7 @@ void PopupButton::SetInteractable(bool interactable) {
 }
 
 void PopupButton::Click() {
-    if (!m_IsVisible || !m_IsInteractable)
+    if (!m_IsVisible || !m_IsInteractable || Clock::Instance().RealTime() < m_SettledAt)
         return;
 
     // A copy, since an action may give the button its next one.

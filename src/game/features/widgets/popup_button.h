@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/clock.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
@@ -31,6 +33,11 @@ public:
     void SetInteractable(bool interactable);
     void SetAction(Action action) { m_Action = std::move(action); }
 
+    /// Takes no tap for a moment, as a button must that has just come where the player tapped another: the second tap
+    /// of a quick pair, which comes within this time, was meant for that one.
+    void Settle() { m_SettledAt = Clock::Instance().RealTime() + SettleTime; }
+    static constexpr Seconds SettleTime = 0.3s;
+
     Q_INVOKABLE void Click();
 
 signals:
@@ -43,6 +50,7 @@ private:
     QVariant m_Text; ///< Unset while the template's own label stands.
     bool m_IsVisible = true;
     bool m_IsInteractable = true;
+    Seconds m_SettledAt{};
     Action m_Action;
 };
 

@@ -116,6 +116,11 @@ void PopupWithMessage::Dismiss() {
         Close();
 }
 
+void PopupWithMessage::Settle() {
+    for (PopupButton* button : {&FirstButton, &SecondButton, &TreyButton})
+        button->Settle();
+}
+
 Task<> PopupWithMessage::ReleaseWhenFaded() {
     co_await RealDelay(FadeTime);
     m_View.Close();

@@ -62,6 +62,9 @@ public:
 
     Q_INVOKABLE void Dismiss();
 
+    /// Its buttons take no tap for a moment: for a popup that the player's tap has brought up under the finger.
+    void Settle();
+
     PopupButton FirstButton{*this};
     PopupButton SecondButton{*this};
     PopupButton TreyButton{*this};

@@ -9,6 +9,7 @@
 #include "game/features/hud/prompts.h"
 #include "game/features/hud/solitaire_ui_controller.h"
 #include "game/features/menus/menu_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "support/engine_test.h"
 
 namespace tavrin::cindra {
@@ -126,7 +127,8 @@ TEST_F(Hud, AnAdFailureEndsTheLoadingAndIsToldOnlyOverTheTable) {
 
 TEST_F(Hud, EachPromptButtonClosesItAndOnlyOneActs) {
     ScriptedPush push;
-    Prompts prompts(push);
+    PromptQueue queue;
+    Prompts prompts(push, queue);
     const std::tuple<void (Prompts::*)(Action), std::string, std::string> cases[] = {
         {&Prompts::OpenHintTutorial, "hintTutorial", "first"},
         {&Prompts::OpenShuffleTutorial, "shuffleTutorial", "first"},
@@ -147,7 +149,8 @@ TEST_F(Hud, EachPromptButtonClosesItAndOnlyOneActs) {
 
 TEST_F(Hud, ThePushRequestWaitsForThePlayersAnswer) {
     ScriptedPush push;
-    Prompts prompts(push);
+    PromptQueue queue;
+    Prompts prompts(push, queue);
     prompts.OpenPushRequest();
     WaitFor("pushRequest");
     Screenshot("pushRequest");
@@ -156,6 +159,26 @@ TEST_F(Hud, ThePushRequestWaitsForThePlayersAnswer) {
     EXPECT_TRUE(IsShown("pushRequest"));
     push.Answer.SetResult();
     WaitUntilGone("pushRequest");
+}
+
+TEST_F(Hud, ThePushRequestWaitsForAnotherPromptAndNotNowHoldsForTheRun) {
+    ScriptedPush push;
+    PromptQueue queue;
+    Prompts prompts(push, queue);
+    PromptQueue::Done before;
+    queue.Open([&before](PromptQueue::Done done) { before = std::move(done); });
+    prompts.OpenPushRequest();
+    Step(1s);
+    EXPECT_FALSE(IsShown("pushRequest"));
+
+    before();
+    WaitFor("pushRequest");
+    Tap("pushRequest/second");
+    WaitUntilGone("pushRequest");
+    EXPECT_FALSE(queue.IsPromptUp());
+    prompts.OpenPushRequest();
+    Step(1s);
+    EXPECT_FALSE(IsShown("pushRequest"));
 }
 
 } // namespace

@@ -46,6 +46,27 @@ TEST_F(LeagueViews, AClimbTakesFourSecondsAndMovesOnlyTheRowsItPasses) {
     EXPECT_THAT(Sounds, testing::ElementsAre(25));
 }
 
+TEST_F(LeagueViews, ATableRebuiltDuringTheClimbEndsItAndIsLeftAsBuilt) {
+    // Before the lift, while the row rises, while it climbs, and while it settles.
+    for (const Seconds rebuiltAfter : {Seconds(1), Seconds(1.7), Seconds(2.5), Seconds(3.8)}) {
+        SCOPED_TRACE(rebuiltAfter.count());
+        Window.ShowParticipants(SeasonAt(9, 10).current_season(), Flags);
+        bool hasEnded = false;
+        const auto climb = Panel.Animate(5, [&] { hasEnded = true; });
+        Step(rebuiltAfter);
+        Window.ShowParticipants(SeasonAt(5, 12).current_season(), Flags);
+        Step(3s);
+        EXPECT_FALSE(hasEnded);
+        EXPECT_TRUE(climb.IsDone());
+        std::vector<float> places;
+        for (const LeaderboardItem* row : Window.GetContent())
+            places.push_back(row->Place());
+        EXPECT_THAT(places, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+        EXPECT_EQ(Window.MyRow()->property("lift").toFloat(), 0);
+        EXPECT_EQ(Window.Centre(), 5);
+    }
+}
+
 TEST_F(LeagueViews, ATableWithoutThePlayerKeepsItsScrollAndDoesNotClimb) {
     Window.ShowParticipants(SeasonAt(9).current_season(), Flags);
     for (const int size : {12, 0}) {

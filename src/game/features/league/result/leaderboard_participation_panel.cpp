@@ -29,24 +29,35 @@ void LeaderboardParticipationPanel::Reposition() {
 
 Task<> LeaderboardParticipationPanel::Animate(int newPosition, Action onAnimationEnd) {
     Reposition();
-    LeaderboardItem* mine = m_Window.MyRow();
+    // A rebuild of the table takes the rows away while the climb waits, as it does those that the row passes.
+    const QPointer<LeaderboardItem> mine = m_Window.MyRow();
     if (!mine)
         co_return;
 
     const int oldPosition = mine->Position();
-    const auto raise = [mine](float share) { mine->SetLift(share); };
-    const auto lower = [mine](float share) { mine->SetLift(1 - share); };
+    const auto lift = [mine](float share) {
+        if (mine)
+            mine->SetLift(share);
+    };
+    const auto lower = [lift](float share) { lift(1 - share); };
     mine->UpdateLeaderboardPosition(newPosition);
     m_Sound.PlaySound(ClimbClip);
 
     co_await Delay(ClimbDelay);
-    co_await Tween(LiftTime, raise, QEasingCurve::OutQuad);
-    co_await Climb(*mine, oldPosition, newPosition);
+    if (!mine)
+        co_return;
+    co_await Tween(LiftTime, lift, QEasingCurve::OutQuad);
+    if (!mine)
+        co_return;
+    co_await Climb(mine, oldPosition, newPosition);
+    if (!mine)
+        co_return;
     co_await Tween(LiftTime, lower, QEasingCurve::OutQuad);
-    onAnimationEnd();
+    if (mine)
+        onAnimationEnd();
 }
 
-Task<> LeaderboardParticipationPanel::Climb(LeaderboardItem& mine, int from, int to) {
+Task<> LeaderboardParticipationPanel::Climb(QPointer<LeaderboardItem> mine, int from, int to) {
     // Each row that the player passes shows the place that it slides down to, as the player's row shows its own: no
     // two rows show the same number.
     std::vector<std::pair<QPointer<LeaderboardItem>, int>> passed;
@@ -62,9 +73,11 @@ Task<> LeaderboardParticipationPanel::Climb(LeaderboardItem& mine, int from, int
                 row->UpdatePosition(static_cast<float>(position) + share);
         }
     };
-    const auto moveUp = [this, &mine, from, to](float share) {
-        mine.UpdatePosition(std::lerp(static_cast<float>(from), static_cast<float>(to), share));
-        m_Window.SetContentPosition(mine.Place());
+    const auto moveUp = [this, mine, from, to](float share) {
+        if (!mine)
+            return;
+        mine->UpdatePosition(std::lerp(static_cast<float>(from), static_cast<float>(to), share));
+        m_Window.SetContentPosition(mine->Place());
     };
 
     const Task<> sliding = Tween(SlideTime, slideDown, QEasingCurve::OutQuad);

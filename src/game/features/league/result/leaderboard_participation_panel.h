@@ -3,6 +3,8 @@
 #include "game/core/ports/action.h"
 #include "game/features/league/table/leaderboard_window.h"
 
+#include <QPointer>
+
 namespace tavrin::cindra {
 
 class ISoundManager;
@@ -16,11 +18,12 @@ public:
     void Reposition();
 
     /// Lifts the player's row to `newPosition` while those it passes slide down, which takes four seconds. Without a
-    /// row of the player's nothing happens, and `onAnimationEnd` does not run.
+    /// row of the player's nothing happens, and `onAnimationEnd` does not run; nor does it when the table is rebuilt
+    /// during the climb, which then ends.
     Task<> Animate(int newPosition, Action onAnimationEnd);
 
 private:
-    Task<> Climb(LeaderboardItem& mine, int from, int to);
+    Task<> Climb(QPointer<LeaderboardItem> mine, int from, int to);
 
     LeaderboardWindow& m_Window;
     ISoundManager& m_Sound;

@@ -8,6 +8,8 @@
 #include "game/features/league/service/leaderboard_controller.h"
 #include "game/features/result/congrats_controller.h"
 
+#include <QPointer>
+
 #include <fmt/format.h>
 #include <tavrin/cindra/protocol/game/leaderboard.pb.h>
 
@@ -36,14 +38,28 @@ LeagueResultBlock::LeagueResultBlock(CongratsController& congrats, LeaderboardCo
     : m_Congrats(congrats), m_League(league), m_Screens(screens), m_Panel(m_Window, sound), m_ResultMultiplier(sound) {
     connect(&congrats, &CongratsController::OnShown, this, &LeagueResultBlock::Show);
     connect(&congrats, &CongratsController::OnUpdateMultiplicator, this, &LeagueResultBlock::UpdateMultiplicator);
+    connect(&league, &LeaderboardController::OnStateChanged, this, &LeagueResultBlock::FollowState);
 }
 
 void LeagueResultBlock::Show() {
+    ShowState(m_League.GetPreviousState());
+}
+
+void LeagueResultBlock::FollowState() {
+    // One who joins from this screen, or puts it off, sees here at once what that made of the league: as it stands,
+    // since no game changed it.
+    const LeagueState state = m_League.GetCurrentState();
+    if (m_Congrats.IsShown() && state && state->status() != m_ShownStatus)
+        ShowState(nullptr);
+}
+
+void LeagueResultBlock::ShowState(const LeagueState& previous) {
     m_Animation.Stop();
     m_IsQualifying = m_IsParticipating = m_IconAnimates = false;
     Set(m_MultiplierBubbleText, {});
 
     const LeagueState state = m_League.GetCurrentState();
+    m_ShownStatus = state ? state->status() : -1;
     if (!state || !state->has_current_season())
         return;
     if (!m_View)
@@ -52,7 +68,7 @@ void LeagueResultBlock::Show() {
 
     const auto& qualification = state->qualification();
     if (state->status() == LeaderboardState::PARTICIPATION)
-        ShowParticipation(state, m_League.GetPreviousState());
+        ShowParticipation(state, previous);
     else if (state->status() != LeaderboardState::LEFT && qualification.target() > 0)
         m_Animation = AnimateQualification(qualification.current(), qualification.target());
 }
@@ -110,10 +126,11 @@ Task<> LeagueResultBlock::AnimateParticipation(LeagueState current, bool hasClim
     m_Congrats.SetNewGameEnabled(false);
 
     if (hasClimbed) {
-        if (LeaderboardItem* mine = m_Window.MyRow()) {
+        if (const QPointer<LeaderboardItem> mine = m_Window.MyRow()) {
             const int score = m_League.GetMyScore();
             co_await Delay(1s);
-            co_await mine->AnimateScore(score);
+            if (mine)
+                co_await mine->AnimateScore(score);
         }
         const Action showNewTable = [this, current] { m_Screens.DisplayLeaderboardParticipants(m_Window, *current); };
         co_await m_Panel.Animate(current->current_season().my_position(), showNewTable);

@@ -36,6 +36,9 @@ private:
     LeaderboardResultMultiplier* Multiplier() { return &m_ResultMultiplier; }
 
     void Show();
+    void FollowState();
+    /// `previous` is the state before the game, whose change the block shows; without one it shows the state as it is.
+    void ShowState(const LeagueState& previous);
     void ShowParticipation(const LeagueState& current, const LeagueState& previous);
     Task<> AnimateQualification(int current, int target);
     void OfferToJoin();
@@ -58,6 +61,7 @@ private:
     bool m_IsQualifying = false;
     bool m_IsParticipating = false;
     bool m_IconAnimates = false;
+    int m_ShownStatus = -1; ///< Of the state that the block shows.
     float m_QualificationGamesProgress = 0;
     QString m_QualificationGamesText;
     QString m_MultiplierBubbleText;

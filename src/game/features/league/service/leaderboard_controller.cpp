@@ -64,7 +64,9 @@ Task<> LeaderboardController::RegisterAsync(std::string name) {
     ProfileSaveRequest profile;
     profile.set_country(country);
     profile.set_name(name);
-    co_await m_ProfileService.SaveProfileAsync(profile);
+    // Kept, so that a player who leaves and comes back is not asked for a name again.
+    if (auto saved = co_await m_ProfileService.SaveProfileAsync(profile))
+        m_CurrentProfile = std::move(saved);
 
     KeepAsPrevious();
     SetState(co_await m_LeaderboardService.StartAsync());
