@@ -57,12 +57,18 @@ void View::Close() {
 class PreparedView::Making : public QQmlIncubator {
 public:
     Making(Layer layer, QString type) : QQmlIncubator(Asynchronous), Where(layer), Type(std::move(type)) {}
-    ~Making() override { delete m_Made.data(); }
+    ~Making() override {
+        // An incubator that goes leaves its making running, and what it went on to make would be nobody's.
+        clear();
+        delete m_Made.data();
+    }
     Making(const Making&) = delete;
     Making& operator=(const Making&) = delete;
 
     /// Hands over what was made.
     QQuickItem* Release() {
+        if (!isReady())
+            return nullptr;
         std::unique_ptr<QObject> made(std::exchange(m_Made, nullptr).data());
         if (auto* item = qobject_cast<QQuickItem*>(made.get())) {
             made.release();
@@ -75,12 +81,9 @@ public:
     const QString Type;
 
 private:
-    void statusChanged(Status status) override {
-        if (status == Ready)
-            m_Made = object();
-    }
+    void setInitialState(QObject* object) override { m_Made = object; }
 
-    QPointer<QObject> m_Made; ///< Until it is taken.
+    QPointer<QObject> m_Made; ///< From its start, until it is taken.
 };
 
 PreparedView::PreparedView(Layer layer, std::string_view type, QObject* model, QVariantMap properties)

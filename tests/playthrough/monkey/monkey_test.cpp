@@ -61,8 +61,12 @@ int PortOf(const std::string& url) {
     return QUrl(ToQString(url)).port();
 }
 
-// What a sanitizer that ends the process prints, so that even a crash can be replayed.
-std::string LastWords;
+/// What a sanitizer that ends the process prints, so that even a crash can be replayed. It is never destroyed: a leak
+/// report comes after the exit handlers.
+std::string& LastWords() {
+    static auto* const words = new std::string;
+    return *words;
+}
 
 /// Plays at random, as a restless player on a poor network would, and checks after every action that the game
 /// still stands. A failure names the seed and the last actions, which replay it.
@@ -76,10 +80,10 @@ protected:
 
     void Play(int actions) {
 #if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", LastWords); });
+        __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", LastWords()); });
 #endif
         // A failed assertion of the standard library aborts.
-        std::signal(SIGABRT, [](int) { fmt::print(stderr, "{}\n", LastWords); });
+        std::signal(SIGABRT, [](int) { fmt::print(stderr, "{}\n", LastWords()); });
         LaunchToGame();
         for (int action = 0; action < actions && !HasFailure(); ++action) {
             try {
@@ -127,12 +131,12 @@ private:
         m_Actions.push_back(std::move(action));
         if (m_Actions.size() > RecalledActions)
             m_Actions.pop_front();
-        LastWords = fmt::format("Replay with CINDRA_MONKEY_SEED={} CINDRA_MONKEY_ACTIONS={}; the last actions:\n  {}",
-                                GetParam(), m_Done + 1, fmt::join(m_Actions, "\n  "));
+        LastWords() = fmt::format("Replay with CINDRA_MONKEY_SEED={} CINDRA_MONKEY_ACTIONS={}; the last actions:\n  {}",
+                                  GetParam(), m_Done + 1, fmt::join(m_Actions, "\n  "));
     }
 
     std::string Replay() {
-        std::string text = LastWords + "\nThe screen shows:";
+        std::string text = LastWords() + "\nThe screen shows:";
         for (const QQuickItem* item : PressableControls({}, 20))
             text += " " + item->objectName().toStdString();
         return text;

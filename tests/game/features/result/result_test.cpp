@@ -119,5 +119,25 @@ TEST_F(ResultScreen, MadeAheadItStaysOutOfSightUntilShown) {
     }
 }
 
+// Dropped before it is taken, whether it is still being made or whole, the screen goes with what it was made of, and
+// its making stops.
+TEST_F(ResultScreen, MadeAheadAndDroppedItLeavesNothingBehind) {
+    QQuickItem& nursery = Stage::Instance().Nursery();
+    for (const Seconds ahead : {Seconds(0.52s), Seconds(0.6s), Seconds(3s)}) {
+        std::vector<QPointer<QQuickItem>> made;
+        {
+            CongratsController screen{Tracking.Manager};
+            screen.Prepare();
+            Step(ahead);
+            ASSERT_EQ(nursery.childItems().size(), 1) << ahead.count() << " s ahead";
+            for (QQuickItem* item : nursery.childItems())
+                made.emplace_back(item);
+        }
+        Step(1s);
+        EXPECT_TRUE(nursery.childItems().isEmpty()) << ahead.count() << " s ahead";
+        EXPECT_TRUE(std::ranges::all_of(made, &QPointer<QQuickItem>::isNull)) << ahead.count() << " s ahead";
+    }
+}
+
 } // namespace
 } // namespace tavrin::cindra
