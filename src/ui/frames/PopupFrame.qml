@@ -39,11 +39,17 @@ Reveal {
     RoundedRect {
         id: card
 
-        readonly property real room: root.height - Display.safeTop - Display.safeBottom - Display.bannerHeight
+        // A card lies between the row of figures at the top and the button bar where it fits there, so that both are
+        // seen whole; a taller one has the whole height, and covers the row whole.
+        readonly property real clearRoom: root.height - Display.safeTop - Theme.rowHeight - Theme.barHeight
+            - Display.safeBottom - Display.bannerHeight
+        readonly property bool clears: scroll.y + scroll.contentHeight + footerRoom + Theme.spaceLarge <= clearRoom - 2 * Theme.space
+        readonly property real roomTop: clears ? Display.safeTop + Theme.rowHeight : Display.safeTop
+        readonly property real room: clears ? clearRoom : root.height - Display.safeTop - Display.safeBottom - Display.bannerHeight
         readonly property real footerRoom: footer.height > 0 ? footer.height + Theme.spaceLarge : 0
 
         x: Math.round((root.width - width) / 2)
-        y: Math.round(Display.safeTop + (room - height) / 2) + (1 - root.reveal) * Theme.spaceLarge
+        y: Math.round(roomTop + (room - height) / 2) + (1 - root.reveal) * Theme.spaceLarge
         width: Math.min(root.cardWidth, root.width - 2 * Theme.spaceSmall)
         height: scroll.y + scroll.height + footerRoom + Theme.spaceLarge
         radius: Theme.radiusLarge
