@@ -38,6 +38,7 @@ Reveal {
 
     RoundedRect {
         id: card
+        objectName: "card"
 
         // A card lies between the row of figures at the top and the button bar where it fits there, so that both are
         // seen whole; a taller one has the whole height, and covers the row whole.

@@ -101,6 +101,9 @@ TEST_F(Winning, TheSeventhWinInARowGivesAHintAndAShuffle) {
     WaitFor("hintRewardGlow");
     Screenshot("reward-landed");
     EXPECT_LT((PointOf(*Find("hintRewardGlow")) - PointOf(*Find("hud/hint"))).manhattanLength(), 4);
+    // The card clears the bar, so that the rewards land in sight.
+    const QQuickItem& card = *Find("rewardMenu/card");
+    EXPECT_LE(card.mapRectToScene(card.boundingRect()).bottom(), PointOf(*Find("hud/shuffle"), {0.5, 0}).y());
     EXPECT_EQ(Get<AdsData>().AvaliableHints, hints + 1);
     EXPECT_EQ(Get<AdsData>().AvaliableShuffle, shuffles + 1);
 
