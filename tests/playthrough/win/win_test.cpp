@@ -161,6 +161,16 @@ TEST_F(Winning, LeavingAPlayedDealWarnsOfTheStreak) {
     WaitFor("streakWarning");
     EXPECT_EQ(TextOf("streakWarning/progress"), "5/7");
     Screenshot("streak-warning");
+    // Its card leaves the row of figures and the bar whole, or, where it is too tall for that, covers them whole.
+    const auto sceneRect = [this](std::string_view name) {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF card = sceneRect("streakWarning/card"), row = sceneRect("hud/score"),
+                 bar = sceneRect("hud/settings").united(sceneRect("hud/undo"));
+    EXPECT_TRUE((card.top() >= row.bottom() && card.bottom() <= bar.top()) ||
+                (card.contains(row) && card.contains(bar)))
+        << "card " << card.top() << " to " << card.bottom() << ", bar from " << bar.top();
 
     const int shuffles = Get<AdsData>().AvaliableShuffle;
     Tap("streakWarning/first");

@@ -42,7 +42,7 @@ Item {
         RoundedRect {
             width: parent.width
             // The cup gives way where the card would not otherwise clear the button bar, to which the rewards fly.
-            height: Math.max(120, Math.min(184, frame.card.clearRoom - 432))
+            height: Math.max(120, Math.min(184, frame.card.clearRoom - 440))
             radius: Theme.radius
             color: Theme.feltDeep
             topColor: Theme.felt
