@@ -41,6 +41,7 @@ QtObject {
     readonly property int spaceLarge: 24
     readonly property int touchTarget: 48
     readonly property int rowHeight: 56
+    readonly property int barHeight: 72
     readonly property int popupWidth: 352
     readonly property int pageWidth: 520
 

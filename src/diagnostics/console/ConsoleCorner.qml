@@ -14,5 +14,6 @@ MouseArea {
     height: Display.safeTop + Theme.spaceLarge
     onPressed: model.TapCorner()
 
-    Icon { x: 3; y: Display.safeTop + 3; name: "console"; size: 14; color: Theme.chalk; opacity: 0.5 }
+    // In the very corner, clear of the round button at the row's end and of an advertisement's mark.
+    Icon { x: 2; y: Display.safeTop + 2; name: "console"; size: 10; color: Theme.chalk; opacity: 0.5 }
 }

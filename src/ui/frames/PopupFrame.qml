@@ -38,14 +38,26 @@ Reveal {
 
     RoundedRect {
         id: card
+        objectName: "card"
 
-        readonly property real room: root.height - Display.safeTop - Display.safeBottom - Display.bannerHeight
+        // A card lies between the row of figures at the top and the button bar where it fits there, so that both are
+        // seen whole. A taller one is a sheet over the whole screen but the banner, which covers both whole, with its
+        // content in a column as wide as the card's.
+        readonly property real clearRoom: root.height - Display.safeTop - Theme.rowHeight - Theme.barHeight
+            - Display.safeBottom - Display.bannerHeight
+        readonly property real scrollTop: Theme.spaceLarge + header.height + (root.body === "" ? Theme.space : Theme.spaceSmall)
+        readonly property real natural: scrollTop + scroll.contentHeight + footerRoom + Theme.spaceLarge
+        readonly property bool sheet: natural > clearRoom - 2 * Theme.space
+        // Where a sheet's content starts: clear of the cut-out, and in the middle of the sheet while it is short.
+        readonly property real inset: sheet ? Display.safeTop + Math.max(0, (height - Display.safeTop - natural) / 2) : 0
+        readonly property real columnWidth: Math.min(root.cardWidth, root.width - 2 * Theme.spaceSmall)
+        readonly property real room: sheet ? height + 2 * Theme.space : clearRoom
         readonly property real footerRoom: footer.height > 0 ? footer.height + Theme.spaceLarge : 0
 
-        x: Math.round((root.width - width) / 2)
-        y: Math.round(Display.safeTop + (room - height) / 2) + (1 - root.reveal) * Theme.spaceLarge
-        width: Math.min(root.cardWidth, root.width - 2 * Theme.spaceSmall)
-        height: scroll.y + scroll.height + footerRoom + Theme.spaceLarge
+        x: sheet ? 0 : Math.round((root.width - width) / 2)
+        y: (sheet ? 0 : Math.round(Display.safeTop + Theme.rowHeight + (room - height) / 2)) + (1 - root.reveal) * Theme.spaceLarge
+        width: sheet ? root.width : columnWidth
+        height: sheet ? root.height - Display.safeBottom - Display.bannerHeight : scroll.y + scroll.height + footerRoom + Theme.spaceLarge
         radius: Theme.radiusLarge
         color: Theme.paper
         opacity: Math.min(1, root.reveal * 1.5)
@@ -53,8 +65,9 @@ Reveal {
 
         Column {
             id: header
-            y: Theme.spaceLarge
-            width: parent.width
+            x: (parent.width - width) / 2
+            y: card.inset + Theme.spaceLarge
+            width: card.columnWidth
             spacing: Theme.spaceSmall
 
             Picture {
@@ -76,8 +89,9 @@ Reveal {
         }
         ScrollArea {
             id: scroll
-            y: header.y + header.height + (root.body === "" ? Theme.space : Theme.spaceSmall)
-            width: parent.width
+            x: (parent.width - width) / 2
+            y: card.inset + card.scrollTop
+            width: card.columnWidth
             height: Math.min(contentHeight, card.room - 2 * Theme.space - y - card.footerRoom - Theme.spaceLarge)
             sidePadding: Theme.spaceLarge
             spacing: Theme.space
@@ -94,14 +108,14 @@ Reveal {
         }
         Column {
             id: footer
-            x: Theme.spaceLarge
+            x: scroll.x + Theme.spaceLarge
             y: scroll.y + scroll.height + Theme.spaceLarge
-            width: parent.width - 2 * x
+            width: card.columnWidth - 2 * Theme.spaceLarge
             spacing: Theme.spaceSmall
         }
         IconButton {
             objectName: root.closeName
-            anchors { top: parent.top; right: parent.right; margins: Theme.spaceSmall }
+            anchors { top: parent.top; right: parent.right; margins: Theme.spaceSmall; topMargin: (card.sheet ? Display.safeTop : 0) + Theme.spaceSmall }
             visible: root.closable
             iconName: "close"
             iconSize: 20

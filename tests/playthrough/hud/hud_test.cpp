@@ -106,6 +106,13 @@ TEST_F(MainScreenPlay, TheBarPlaysAndTheRowCounts) {
     WaitFor("missedAds");
     Screenshot("missed-ads");
     EXPECT_LT(PointOf(*Find("missedAds")).y(), PointOf(*Find("hud/hint")).y());
+    // Across the middle of the bar and within its ends, though the button that raised it lies to one side.
+    const QQuickItem& notice = *Find("missedAds");
+    const int barLeft = PointOf(*Find("hud/settings"), {0, 0.5}).x(),
+              barRight = PointOf(*Find("hud/undo"), {1, 0.5}).x();
+    EXPECT_NEAR(PointOf(notice).x(), (barLeft + barRight) / 2, 1);
+    EXPECT_GE(PointOf(notice, {0, 0.5}).x(), barLeft);
+    EXPECT_LE(PointOf(notice, {1, 0.5}).x(), barRight);
 }
 
 TEST_F(MainScreenPlay, ATimeOfADamagedSaveShowsTheLongestThatFits) {

@@ -47,6 +47,11 @@ public:
             Press("rateUs/second");
     }
 
+    QRectF SceneRect(std::string_view name) {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
     void Press(std::string_view button) {
         StepUntil([&] { return IsShown(button) && Find(button)->isEnabled(); });
         Step(0.4s);
@@ -90,12 +95,18 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     EXPECT_EQ(TextOf("qualification/games"), "1/4");
     Screenshot("result-qualification");
     // Where the cross-promotion lies below the fold, the page plainly goes on there.
-    const auto sceneRect = [this](std::string_view name) {
-        const QQuickItem& item = *Find(name);
-        return item.mapRectToScene(item.boundingRect());
-    };
-    EXPECT_TRUE(sceneRect("crossPromoSpot").bottom() <= sceneRect("nextGame").top() ||
+    EXPECT_TRUE(SceneRect("crossPromoSpot").bottom() <= SceneRect("nextGame").top() ||
                 Find("resultScreen/moreBelow")->isVisible());
+    // A small block that the fold cuts fades whole, with the tag over it, rather than showing that bright over a ghost.
+    if (IsShown("resultScreen/moreBelow")) {
+        const QRectF fade = SceneRect("resultScreen/moreBelow");
+        for (const char* block : {"resultScreen/dailyChallenge", "crossPromoSpot"}) {
+            const QRectF shown = SceneRect(block);
+            if (shown.top() < fade.bottom() && shown.bottom() > fade.bottom()) {
+                EXPECT_LE(fade.top(), shown.top() + 1) << block;
+            }
+        }
+    }
     Press("nextGame");
     Report(2, 500);
     Win(500);
@@ -157,6 +168,9 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     Press("hud/league");
     EXPECT_TRUE(IsShown("leagueTable/myRow/medal"));
     Screenshot("table");
+    // The table's card leaves the row of figures above it and the bar below it whole.
+    EXPECT_GE(SceneRect("leagueTable/card").top(), SceneRect("hud/score").bottom());
+    EXPECT_LE(SceneRect("leagueTable/card").bottom(), SceneRect("hud/settings").top());
 
     ReturnNextWeek();
     WaitFor("leagueChange");
@@ -273,14 +287,24 @@ TEST_F(LeagueSeason, TheResultScreenShowsItsWholeHeaderAboveTheLeagueTheDayAndTh
         EXPECT_TRUE(IsShown(block)) << block;
     // Whole, and where the page starts: the page that scrolls holds it at its top.
     ASSERT_TRUE(IsShown("resultScreen/hero/star"));
-    const auto sceneRect = [this](std::string_view name) {
-        QQuickItem& item = *Find(name);
-        return item.mapRectToScene(item.boundingRect());
-    };
-    const QRectF star = sceneRect("resultScreen/hero/star"), headline = sceneRect("resultScreen/headline");
+    const QRectF star = SceneRect("resultScreen/hero/star"), headline = SceneRect("resultScreen/headline");
     EXPECT_GE(star.top(), Display::Instance().SafeTop()) << "clear of the cut-out";
     EXPECT_GE(star.height(), 64 * 0.7);
     EXPECT_GE(headline.top(), star.bottom() - 1) << "under the stars, away from the top edge";
+}
+
+TEST_F(LeagueSeason, TheTabletHoldsTheQualifyingResultWholeAboveNextGame) {
+    NextDevice = Tablet;
+    Close();
+    LaunchToGame();
+    Win(500);
+    Step(2s);
+    EXPECT_LE(SceneRect("crossPromoSpot").bottom(), SceneRect("nextGame").top());
+    EXPECT_FALSE(IsShown("resultScreen/moreBelow"));
+    // Time and moves stand beside the score there, on the level of its figure.
+    const QRectF score = SceneRect("resultScreen/score/value");
+    for (const char* figure : {"resultScreen/time/value", "resultScreen/moves/value"})
+        EXPECT_TRUE(SceneRect(figure).top() < score.bottom() && SceneRect(figure).bottom() > score.top()) << figure;
 }
 
 TEST_F(LeagueSeason, TheGamePlaysOnWhenTheServerGoesAway) {

@@ -101,6 +101,9 @@ TEST_F(Winning, TheSeventhWinInARowGivesAHintAndAShuffle) {
     WaitFor("hintRewardGlow");
     Screenshot("reward-landed");
     EXPECT_LT((PointOf(*Find("hintRewardGlow")) - PointOf(*Find("hud/hint"))).manhattanLength(), 4);
+    // The card clears the bar, so that the rewards land in sight.
+    const QQuickItem& card = *Find("rewardMenu/card");
+    EXPECT_LE(card.mapRectToScene(card.boundingRect()).bottom(), PointOf(*Find("hud/shuffle"), {0.5, 0}).y());
     EXPECT_EQ(Get<AdsData>().AvaliableHints, hints + 1);
     EXPECT_EQ(Get<AdsData>().AvaliableShuffle, shuffles + 1);
 
@@ -158,6 +161,16 @@ TEST_F(Winning, LeavingAPlayedDealWarnsOfTheStreak) {
     WaitFor("streakWarning");
     EXPECT_EQ(TextOf("streakWarning/progress"), "5/7");
     Screenshot("streak-warning");
+    // Its card leaves the row of figures and the bar whole, or, where it is too tall for that, covers them whole.
+    const auto sceneRect = [this](std::string_view name) {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF card = sceneRect("streakWarning/card"), row = sceneRect("hud/score"),
+                 bar = sceneRect("hud/settings").united(sceneRect("hud/undo"));
+    EXPECT_TRUE((card.top() >= row.bottom() && card.bottom() <= bar.top()) ||
+                (card.contains(row) && card.contains(bar)))
+        << "card " << card.top() << " to " << card.bottom() << ", bar from " << bar.top();
 
     const int shuffles = Get<AdsData>().AvaliableShuffle;
     Tap("streakWarning/first");

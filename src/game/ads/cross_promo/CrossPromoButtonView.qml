@@ -11,6 +11,8 @@ Pressable {
     anchors.fill: parent
     visible: false
     dip: 0.98
+    // What its holder has under it, out of reach of a tap, that its background still covers.
+    bottomInset: -(parent?.underneath ?? 0)
     onClicked: model.Open()
     onVisibleChanged: if (visible && revealAnimation) revealAnimation.animate()
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cindra.AdNetwork
+import Cindra.Engine
 import Cindra.CrossPromo
 
 BannerFrame {
@@ -11,5 +12,6 @@ BannerFrame {
     visible: model.shown
     Component.onCompleted: model.spawnContainer = container
 
-    Item { id: container; anchors.fill: parent }
+    // The creative's own background runs on under the gesture bar, as a network's banner fills the strip whole.
+    Item { id: container; readonly property real underneath: Display.safeBottom; anchors.fill: parent }
 }

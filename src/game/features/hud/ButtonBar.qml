@@ -27,7 +27,7 @@ Item {
 
     x: (parent.width - width) / 2
     width: Math.min(parent.width - 2 * Theme.spaceSmall, Theme.pageWidth)
-    height: 72
+    height: Theme.barHeight
     onCentersChanged: ui.SetButtonCenters(centers[0], centers[1])
 
     RoundedRect {

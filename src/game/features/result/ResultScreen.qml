@@ -79,23 +79,56 @@ Reveal {
                 // The league's block is tall; closer blocks keep the page clear of the fold.
                 spacing: root.compact ? Theme.spaceSmall : Theme.space
 
-                ResultScore {
-                    id: score
+                // Time and moves lie on paper under the score, or on a card each at its sides where the screen has
+                // the width, which leaves the height to the blocks below.
+                Item {
+                    id: figures
+
+                    readonly property bool apart: root.width - 2 * Theme.spaceLarge >= width + 2 * Theme.touchTarget
+                    readonly property real rowWidth: Math.min(root.width - 2 * Theme.spaceLarge, width + 4 * Theme.touchTarget)
+                    readonly property real cardWidth: (rowWidth - width / 2) / 2 - 2 * Theme.space
+                    readonly property real cardHeight: time.height + 2 * Theme.space
+
                     width: parent.width
+                    height: !paper.visible ? score.height
+                        : apart ? Math.max(score.height, cardHeight) : score.height + blocks.spacing + cardHeight
                     visible: root.model.block !== CongratsController.None
-                    figures: root.model.figures
-                    compact: root.compact
-                }
-                Panel {
-                    visible: score.visible && !root.compact
-                    color: Theme.paper
 
-                    Row {
+                    ResultScore {
+                        id: score
+                        y: paper.visible && figures.apart ? (parent.height - height) / 2 : 0
                         width: parent.width
+                        figures: root.model.figures
+                        compact: root.compact
+                    }
+                    Item {
+                        id: paper
 
+                        y: figures.apart ? (parent.height - height) / 2 : score.height + blocks.spacing
+                        width: parent.width
+                        height: figures.cardHeight
+                        visible: !root.compact
+
+                        Repeater {
+                            model: figures.apart ? [time, moves] : [paper]
+
+                            RoundedRect {
+                                required property Item modelData
+
+                                x: figures.apart ? modelData.x - Theme.space : 0
+                                width: figures.apart ? figures.cardWidth + 2 * Theme.space : parent.width
+                                height: parent.height
+                                radius: Theme.radius
+                                color: Theme.paper
+                                borderColor: Theme.line
+                            }
+                        }
                         ResultFigure {
+                            id: time
                             objectName: "time"
-                            width: parent.width / 2
+                            x: figures.apart ? (parent.width - figures.rowWidth) / 2 + Theme.space : Theme.space
+                            y: Theme.space
+                            width: figures.apart ? figures.cardWidth : parent.width / 2 - Theme.space
                             iconName: "clock"
                             label: qsTr("Time")
                             value: root.model.figures.time
@@ -105,13 +138,17 @@ Reveal {
                             PlatformUIStabilizator {
                                 anchors.right: parent.right
                                 width: 2
+                                visible: !figures.apart
 
                                 Rectangle { anchors.fill: parent; color: Theme.paperSunk }
                             }
                         }
                         ResultFigure {
+                            id: moves
                             objectName: "moves"
-                            width: parent.width / 2
+                            x: figures.apart ? parent.width - time.x - width : parent.width / 2
+                            y: Theme.space
+                            width: time.width
                             iconName: "moves"
                             label: qsTr("Moves")
                             value: root.model.figures.moves
@@ -125,7 +162,7 @@ Reveal {
 
                     // The height that the league's block may take: what the others leave of the page.
                     readonly property real room: page.room - hero.minHeight - page.spacing
-                        - (score.visible ? score.height + blocks.spacing : 0)
+                        - (figures.visible ? figures.height + blocks.spacing : 0)
                         - (daily.visible ? daily.height + blocks.spacing : 0)
                         - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
 
@@ -145,10 +182,31 @@ Reveal {
             }
         }
         // Where the blocks go on below the fold, they fade into the felt, so that the page plainly scrolls rather than
-        // showing the edge of a block above Next game.
+        // showing the edge of a block above Next game. A small block that the fold cuts fades whole, its tag with it.
         Rectangle {
             id: moreBelow
 
+            // The block, or the part of a slot's block, that reaches over the fold.
+            function cutIn(column) {
+                for (let i = 0; i < column.children.length; ++i) {
+                    const child = column.children[i]
+                    const top = child.mapToItem(page, 0, 0).y
+                    if (!child.visible || child.height <= 0 || top >= page.height || top + child.height <= page.height)
+                        continue
+                    const slotted = child === leagueSlot || child === crossPromoSlot || child.parent === leagueSlot
+                    return (slotted ? cutIn(child) : null) ?? child
+                }
+                return null
+            }
+
+            readonly property real cutShown: {
+                void [page.contentY, page.height, blocks.height]
+                const cut = cutIn(blocks)
+                return cut ? page.height - cut.mapToItem(page, 0, 0).y : 0
+            }
+            readonly property bool cutsSmallBlock: cutShown > 0 && cutShown <= 2 * Theme.rowHeight
+            // How much of the felt lies over the cut block's top: the less of it shows, the less it stands out.
+            readonly property real veiled: cutsSmallBlock ? Math.max(0.5, 1 - cutShown / (2 * Theme.rowHeight)) : 0
             readonly property real fraction: (safeArea.y + y + height) / root.height
             readonly property color felt: Qt.rgba(Theme.felt.r + (Theme.feltDeep.r - Theme.felt.r) * fraction,
                                                   Theme.felt.g + (Theme.feltDeep.g - Theme.felt.g) * fraction,
@@ -157,11 +215,11 @@ Reveal {
             objectName: "moreBelow"
             y: page.y + page.height - height
             width: parent.width
-            height: Theme.rowHeight
+            height: cutsSmallBlock ? cutShown : Theme.rowHeight
             visible: opacity > 0
             opacity: page.interactive && page.contentY < page.contentHeight - page.height - 1 ? 1 : 0
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(moreBelow.felt.r, moreBelow.felt.g, moreBelow.felt.b, 0) }
+                GradientStop { position: 0; color: Qt.rgba(moreBelow.felt.r, moreBelow.felt.g, moreBelow.felt.b, moreBelow.veiled) }
                 GradientStop { position: 0.75; color: moreBelow.felt }
                 GradientStop { position: 1; color: moreBelow.felt }
             }

@@ -41,14 +41,15 @@ Item {
 
         RoundedRect {
             width: parent.width
-            height: 184
+            // The cup gives way where the card would not otherwise clear the button bar, to which the rewards fly.
+            height: Math.max(120, Math.min(184, frame.card.clearRoom - 440))
             radius: Theme.radius
             color: Theme.feltDeep
             topColor: Theme.felt
             clip: true
 
             Rays { anchors.centerIn: cup; width: 300 }
-            Picture { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 124; height: 124; path: root.model.cupImage }
+            Picture { id: cup; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: height; height: parent.height - 60; path: root.model.cupImage }
             ProgressBar {
                 objectName: "progress"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.space }

@@ -42,10 +42,15 @@ Item {
     objectName: "adTester"
     anchors.fill: parent
 
-    // Dims the screen beneath, which stays usable, so that the overlay reads as one.
-    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.6 }
+    // Dims the screen beneath, which stays usable, so far that what the sheet cuts off beside it no longer reads.
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
+    // A sheet from the top left corner, so that the screen's title lies under it whole rather than cut at its edge; the
+    // screen's button that closes the overlay stays out at its side.
     RoundedRect {
-        anchors { fill: rows; margins: -Theme.spaceSmall }
+        x: -radius
+        y: -radius
+        width: rows.x + rows.width + Theme.spaceSmall - x
+        height: rows.y + rows.height + Theme.spaceSmall - y
         radius: Theme.radius
         color: Theme.feltDeep
 

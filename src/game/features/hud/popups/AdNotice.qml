@@ -2,12 +2,13 @@ import QtQuick
 import Cindra.Ui
 import Cindra.Widgets
 
-// Lies at `center`, as far as the screen allows.
+// Lies at the height of `center`, across the middle of the button bar, which holds the button at `center`: the notice is
+// wider than a button, and centred on one at the bar's side it would run past the bar's edge.
 ShortMessage {
     required property point center
 
     message: qsTr("No video right now. Try again later.")
     iconName: "video"
-    x: Math.max(Theme.spaceSmall, Math.min(center.x - width / 2, parent.width - width - Theme.spaceSmall))
+    x: Math.round((parent.width - width) / 2)
     y: Math.max(Theme.spaceSmall, center.y - height / 2) + (1 - reveal) * Theme.spaceSmall
 }

@@ -32,5 +32,5 @@ PopupFrame {
         }
     }
 
-    LeagueTable { width: parent.width; height: Math.min(560, root.card.room - 220); league: root.model.league }
+    LeagueTable { width: parent.width; height: Math.min(560, root.card.clearRoom - 220); league: root.model.league }
 }
