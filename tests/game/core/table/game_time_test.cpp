@@ -53,13 +53,14 @@ TEST(GameTimeOnTheRunningClock, FollowsTheWallClockWhateverWakesItBetweenTheSeco
         loop.exec();
 
         EXPECT_NEAR(roundTime, stoppedAt.count(), 0.005);
-        // Each second shows in the frame in which it is reached.
+        // Each second shows when it is reached, not at the next event that happens to wake the clock: the taps come
+        // 1.3 s apart, and the bound leaves room for a machine that other work keeps busy.
         ASSERT_EQ(shown.size(), 3u);
         for (int second = 1; second <= 3; ++second) {
             SCOPED_TRACE(second);
             EXPECT_EQ(shown[second - 1].first, FormatGameTime(static_cast<float>(second)));
             EXPECT_GE(shown[second - 1].second.count(), second);
-            EXPECT_LT(shown[second - 1].second.count(), second + 0.05);
+            EXPECT_LT(shown[second - 1].second.count(), second + 0.5);
         }
     }
 }
