@@ -2,6 +2,7 @@
 
 #include "engine/app_info.h"
 #include "engine/frame_probe.h"
+#include "engine/quiet_layers.h"
 #include "engine/quit_signals.h"
 #include "engine/shader_cache.h"
 
@@ -55,6 +56,7 @@ int Engine::Run() {
     QQuickWindow& window = m_Stage.Window();
     const QuitSignals quitSignals([this] { m_Lifecycle.Quit(); });
     const auto probe = FrameProbe::FromEnvironment(window, m_Scenes);
+    const QuietLayers quietLayers(window);
     const QObject run;
 
     QObject::connect(&window, &QWindow::activeChanged, &run, [&] { m_Lifecycle.SetWindowFocused(window.isActive()); });

@@ -55,6 +55,7 @@ FrameProbe::FrameProbe(std::FILE* file, QQuickWindow& window, Scenes& scenes)
         if (IsStill() && !m_IsWokenByInput)
             m_WorkBefore = std::max(m_WorkBefore, m_LastTick);
         m_LastTick = tick;
+        Write("tick");
     });
     connect(&Stage::Instance(), &Stage::OnCreated, this,
             [this](const QString& type) { m_Made += (m_Made.empty() ? "" : ",") + type.toStdString(); });

@@ -13,9 +13,9 @@ namespace tavrin {
 
 class Scenes;
 
-/// Writes a line for every frame, scene change and pointer press or release to the file that the variable
-/// CINDRA_FRAME_LOG names, for measuring the game from outside. Times are milliseconds of the system clock. A frame
-/// also tells how much processor time the main thread spent on it, how much of that went into rendering and
+/// Writes a line for every frame, tick of the clock, scene change and pointer press or release to the file that the
+/// variable CINDRA_FRAME_LOG names, for measuring the game from outside. Times are milliseconds of the system clock. A
+/// frame also tells how much processor time the main thread spent on it, how much of that went into rendering and
 /// presenting it, and how long that took. A frame's work starts with the frame before, or, when the window has been
 /// still for a while, with the input or the clock's tick that woke it: the ticks and the timers of a still table that
 /// draw nothing are no frame's. Each frame says what woke it (the input that came since the frame before, the clock's
