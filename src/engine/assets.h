@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nursery.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 
@@ -19,11 +20,7 @@ public:
 
     /// Whether what is being made now is made ahead of need, between frames, so that its pictures may decode away
     /// from them: `asynchronous: Assets.madeAhead()`, read once as it is made.
-    Q_INVOKABLE static bool madeAhead() { return s_IsMakingAhead; }
-    static void SetMakingAhead(bool making) { s_IsMakingAhead = making; }
-
-private:
-    static inline bool s_IsMakingAhead = false;
+    Q_INVOKABLE static bool madeAhead() { return Nursery::Exists() && Nursery::Instance().IsMaking(); }
 };
 
 } // namespace tavrin

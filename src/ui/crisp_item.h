@@ -36,7 +36,6 @@ private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void releaseResources() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool IsMadeAhead() const;
 
     QSGImageNode* MakeNode() const;
     /// Paints `rows` rows of the picture, from `firstRow` on, in a picture of `pixels` as a whole.

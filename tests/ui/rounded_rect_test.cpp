@@ -1,5 +1,6 @@
 #include "engine/cover.h"
 #include "engine/engine.h"
+#include "engine/nursery.h"
 #include "ui/crisp_item.h"
 
 #include <QPainter>
@@ -129,7 +130,7 @@ TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnce) {
     hidden.setParentItem(&folded);
     hidden.setSize({40, 40});
     RedSquare ahead;
-    ahead.setParentItem(&Stage::Instance().Nursery());
+    ahead.setParentItem(&Nursery::Instance().Item());
     ahead.setSize({40, 40});
 
     Stage::Instance().Window().grabWindow();

@@ -1,0 +1,70 @@
+#include "engine/prepared_view.h"
+
+#include "engine/nursery.h"
+#include "engine/stage.h"
+
+#include <QQmlIncubator>
+
+namespace tavrin {
+class PreparedView::Making : public QQmlIncubator {
+public:
+    Making(Layer layer, QString type) : QQmlIncubator(Asynchronous), Where(layer), Type(std::move(type)) {}
+    ~Making() override { delete m_Made.data(); }
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+
+    /// Hands over what was made.
+    QQuickItem* Release() {
+        QObject* made = std::exchange(m_Made, nullptr).data();
+        if (auto* item = qobject_cast<QQuickItem*>(made))
+            return item;
+        delete made;
+        return nullptr;
+    }
+
+    const Layer Where;
+    const QString Type;
+
+private:
+    void statusChanged(Status status) override {
+        if (status == Ready)
+            m_Made = object();
+    }
+
+    QPointer<QObject> m_Made; ///< Until it is taken.
+};
+
+PreparedView::PreparedView(Layer layer, std::string_view type, QObject* model, QVariantMap properties)
+    : m_Making(std::make_unique<Making>(layer, QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())))) {
+    QQmlComponent& component = Stage::Instance().Component(type);
+    if (model)
+        properties.insert("model", QVariant::fromValue(model));
+    // Out of sight until it is taken: a part that is made shows nothing of what it is still to become. The nursery
+    // comes with the window.
+    Stage::Instance().Window();
+    auto& nursery = Nursery::Instance();
+    properties.insert("parent", QVariant::fromValue(&nursery.Item()));
+    m_Making->setInitialProperties(properties);
+    nursery.Make(component, *m_Making);
+}
+
+PreparedView::PreparedView() = default;
+PreparedView::PreparedView(PreparedView&& other) noexcept = default;
+PreparedView& PreparedView::operator=(PreparedView&& other) noexcept = default;
+PreparedView::~PreparedView() = default;
+
+View PreparedView::Take() {
+    const std::unique_ptr<Making> making = std::move(m_Making);
+    if (!making)
+        return {};
+    if (making->isLoading())
+        making->forceCompletion();
+    QQuickItem* item = making->Release();
+    if (!item)
+        Stage::Instance().Raise(making->Type, making->errors());
+    item->setParentItem(&Stage::Instance().LayerItem(making->Where));
+    emit Stage::Instance().OnCreated(making->Type);
+    return View(item);
+}
+
+} // namespace tavrin
