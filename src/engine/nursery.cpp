@@ -5,6 +5,8 @@
 
 #include <QQmlComponent>
 #include <QQmlIncubationController>
+#include <QtQuick/private/qquickimagebase_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <optional>
 
@@ -55,10 +57,40 @@ void Nursery::Make(QQmlComponent& component, QQmlIncubator& incubator) {
     component.create(incubator);
 }
 
+void Nursery::DecodesAhead(QQuickItem& picture) {
+    m_DecodingAhead.emplace_back(&picture);
+}
+
+void Nursery::Deliver(QQuickItem& root) {
+    std::vector<std::pair<QQuickImageBase*, QUrl>> late;
+    std::erase_if(m_DecodingAhead, [&](const QPointer<QQuickItem>& item) {
+        if (!item)
+            return true;
+        if (item != &root && !root.isAncestorOf(item))
+            return false;
+        if (auto* picture = qobject_cast<QQuickImageBase*>(item);
+            picture && picture->status() == QQuickImageBase::Loading)
+            late.emplace_back(picture, picture->source());
+        return true;
+    });
+    // All of them go before any comes again, as two of one picture share one decoding. The binding of each source
+    // stays.
+    for (const auto& [picture, source] : late) {
+        picture->setAsynchronous(false);
+        picture->setSource({});
+    }
+    for (const auto& [picture, source] : late)
+        picture->setSource(source);
+}
+
 bool Nursery::WillShow(const QQuickItem& item) const {
-    for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem())
+    // Everything in the hidden item is hidden: what counts is whether each item on the way up would show in it.
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
         if (at == m_Item)
             return true;
+        if (!QQuickItemPrivate::get(at)->explicitVisible)
+            return false;
+    }
     return false;
 }
 

@@ -3,13 +3,15 @@
 #include "engine/service.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 
 #include <memory>
+#include <vector>
 
 class QQmlComponent;
 class QQmlEngine;
 class QQmlIncubator;
-class QQuickItem;
 
 namespace tavrin {
 
@@ -31,9 +33,14 @@ public:
 
     /// Whether QML is being made ahead at this moment, between frames, so that its pictures may decode away from them.
     bool IsMaking() const { return m_IsMaking; }
+    /// Notes that `picture`, an Image, decodes away from the frames as it is made ahead.
+    void DecodesAhead(QQuickItem& picture);
+    /// Lets go of `root`, which was made here and is now taken: those of its pictures that have not come yet decode at
+    /// once, so that the frames that show it show them too.
+    void Deliver(QQuickItem& root);
 
-    /// Whether `item` lies in what is being made, so that it may paint now, away from the frame that shows it. It reads
-    /// no more than the items' tree, as a render thread may ask.
+    /// Whether `item` lies in what is being made and will show with it once that is taken, so that it may paint now,
+    /// away from the frame that shows it. It reads no more than the items' tree, as a render thread may ask.
     bool WillShow(const QQuickItem& item) const;
 
 private:
@@ -43,6 +50,7 @@ private:
     QQuickItem* m_Item; ///< The window's, as all its items are.
     std::unique_ptr<Incubation> m_Incubation;
     bool m_IsMaking = false;
+    std::vector<QPointer<QQuickItem>> m_DecodingAhead;
 };
 
 } // namespace tavrin

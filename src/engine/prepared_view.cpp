@@ -61,7 +61,8 @@ View PreparedView::Take() {
         making->forceCompletion();
     QQuickItem* item = making->Release();
     if (!item)
-        Stage::Instance().Raise(making->Type, making->errors());
+        Stage::Instance().Fail(making->Type, making->errors());
+    Nursery::Instance().Deliver(*item);
     item->setParentItem(&Stage::Instance().LayerItem(making->Where));
     emit Stage::Instance().OnCreated(making->Type);
     return View(item);

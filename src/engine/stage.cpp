@@ -86,7 +86,7 @@ QQmlComponent& Stage::Component(std::string_view type) {
     if (!cached)
         cached = new QQmlComponent(&Qml(), QUrl("qrc:/qml/" + QString(name).replace('.', '/') + ".qml"));
     if (!cached->isReady())
-        Raise(name, cached->errors());
+        Fail(name, cached->errors());
     return *cached;
 }
 
@@ -94,12 +94,12 @@ std::unique_ptr<QObject> Stage::Create(std::string_view type, const QVariantMap&
     QQmlComponent& component = Component(type);
     std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
     if (!object)
-        Raise(ToQString(type), component.errors());
+        Fail(ToQString(type), component.errors());
     emit OnCreated(ToQString(type));
     return object;
 }
 
-void Stage::Raise(const QString& type, const QList<QQmlError>& errors) {
+void Stage::Fail(const QString& type, const QList<QQmlError>& errors) {
     QStringList lines;
     for (const QQmlError& error : errors)
         lines << error.toString();

@@ -38,7 +38,7 @@ public:
     /// The component of a QML file named as "Module/File", ready to make. Raises with QML's errors.
     QQmlComponent& Component(std::string_view type);
     /// Reports that `type` could not be made, with QML's `errors`, and raises with them.
-    [[noreturn]] void Raise(const QString& type, const QList<QQmlError>& errors);
+    [[noreturn]] void Fail(const QString& type, const QList<QQmlError>& errors);
 
 signals:
     void OnWindowMade();

@@ -40,7 +40,8 @@ void CrispItem::Redraw() {
 
 QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // A hidden item's texture is not uploaded, and the texture keeps the picture until it is: an item that may never
-    // show paints once it does. What is being made ahead paints now, away from the frame that shows it.
+    // show paints once it does. What is being made ahead, and will show with it, paints now, away from the frame that
+    // shows it.
     if (!isVisible() && !(Nursery::Exists() && Nursery::Instance().WillShow(*this))) {
         m_Dirty = m_Dirty || !old;
         return old;
