@@ -20,6 +20,7 @@
 #include <QSurfaceFormat>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavrin {
 namespace {
@@ -192,18 +193,36 @@ void Stage::MakeWindow() {
 void Stage::FitToWindow() {
     auto& display = Display::Instance();
     const QSizeF window = m_Window->size();
-    const qreal scale = std::min(window.width() / display.Size().width(), window.height() / display.Size().height());
-    if (scale <= 0)
+    const QSizeF device = display.Size();
+    const qreal fit = std::min(window.width() / device.width(), window.height() / device.height());
+    if (fit <= 0)
         return;
+    // A screen that would leave no more than a pixel at either side fills the window, and runs less than a pixel past
+    // each of its two other edges: in the window of a desktop, whose aspect is seldom just the device's, the backdrop
+    // would show in a line along an edge.
+    constexpr qreal Slack = 1e-6;
+    const QSizeF spare = window - device * fit;
+    const qreal scale = std::max(spare.width(), spare.height()) <= 2 + Slack
+                            ? std::max(window.width() / device.width(), window.height() / device.height())
+                            : fit;
 
-    const QSizeF margins = (window - display.Size() * scale) / 2;
-    const QSizeF pixels = display.Size() * scale;
-    for (QQuickItem* clip : {m_TableClip, m_ScreenClip}) {
-        clip->setPosition({std::round(margins.width()), std::round(margins.height())});
-        clip->setSize({std::round(pixels.width()), std::round(pixels.height())});
+    const QSizeF pixels = device * scale;
+    const QRectF screen(QPointF((window.width() - pixels.width()) / 2, (window.height() - pixels.height()) / 2),
+                        pixels);
+    // Every pixel that the screen covers, if only in part, is the screen's to draw: its clip runs from the first of
+    // them to the last, and the screen lies within it where it lies in the window. A fraction of a pixel beyond the
+    // window's size, as a division leaves it, does not count.
+    const QPoint first(int(std::floor(screen.left() + Slack)), int(std::floor(screen.top() + Slack)));
+    const QPoint end(int(std::ceil(screen.right() - Slack)), int(std::ceil(screen.bottom() - Slack)));
+    const QRect clip = QRect(first, QSize(end.x() - first.x(), end.y() - first.y())) & QRect({}, window.toSize());
+    for (QQuickItem* item : {m_TableClip, m_ScreenClip}) {
+        item->setPosition(clip.topLeft());
+        item->setSize(clip.size());
     }
-    for (QQuickItem* screen : {m_TableScreen, m_Screen})
-        screen->setScale(scale);
+    for (QQuickItem* item : {m_TableScreen, m_Screen}) {
+        item->setPosition(screen.topLeft() - clip.topLeft());
+        item->setScale(scale);
+    }
     LayerItem(Layer::Backdrop).setScale(scale);
     LayerItem(Layer::Backdrop).setSize(window / scale);
     display.SetPixelRatio(scale);
