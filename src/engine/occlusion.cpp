@@ -58,7 +58,8 @@ private:
 Occlusion::Occlusion(std::vector<QQuickItem*> layers, QQuickItem& tableScreen, QObject& margins)
     : m_Layers(std::move(layers)), m_TableScreen(tableScreen), m_Margins(margins),
       m_Restacks(std::make_unique<Restacks>(*this)) {
-    // A view that comes between a page and the popup over it takes the popup's dimming back.
+    // A view that comes or goes may hide or show what lies under it, veil it, or come between a page and the popup that
+    // dims it: the views are followed anew, and the pass runs once the change is done.
     for (QQuickItem* layer : m_Layers)
         connect(layer, &QQuickItem::childrenChanged, this, [this] {
             m_Restacks->Follow();
