@@ -16,8 +16,12 @@ Item {
     // The window's pixels that the screen covers whole.
     readonly property rect inside: {
         const clip = screen.parent
-        return Qt.rect(clip.x, clip.y, Math.floor(Math.min(clip.width, screen.width * screen.scale)),
-                       Math.floor(Math.min(clip.height, screen.height * screen.scale)))
+        const slack = 1e-6
+        const left = Math.max(0, Math.ceil(clip.x + screen.x - slack))
+        const top = Math.max(0, Math.ceil(clip.y + screen.y - slack))
+        const right = Math.min(width, Math.floor(clip.x + screen.x + screen.width * screen.scale + slack))
+        const bottom = Math.min(height, Math.floor(clip.y + screen.y + screen.height * screen.scale + slack))
+        return Qt.rect(left, top, right - left, bottom - top)
     }
 
     component Strip: ShaderEffectSource {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nursery.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 
@@ -18,12 +19,15 @@ public:
     Q_INVOKABLE QUrl url(const QString& path) const { return ToFileUrl(AssetPath(path.toStdString())); }
 
     /// Whether what is being made now is made ahead of need, between frames, so that its pictures may decode away
-    /// from them: `asynchronous: Assets.madeAhead()`, read once as it is made.
-    Q_INVOKABLE static bool madeAhead() { return s_IsMakingAhead; }
-    static void SetMakingAhead(bool making) { s_IsMakingAhead = making; }
-
-private:
-    static inline bool s_IsMakingAhead = false;
+    /// from them: `asynchronous: Assets.madeAhead(image)`, read once as it is made. Such an image that has not come
+    /// when its screen is taken decodes then.
+    Q_INVOKABLE static bool madeAhead(QQuickItem* image) {
+        if (!Nursery::Exists() || !Nursery::Instance().IsMaking())
+            return false;
+        if (image)
+            Nursery::Instance().DecodesAhead(*image);
+        return true;
+    }
 };
 
 } // namespace tavrin

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 namespace tavrin {
 
 /// Takes the back key while it is visible and enabled and no other one lies above it, so one press does one thing.
@@ -18,5 +20,8 @@ public:
 signals:
     void pressed();
 };
+
+/// The visible item under `root` that is drawn last among those that `accepts`.
+QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>& accepts);
 
 } // namespace tavrin

@@ -1,6 +1,6 @@
 #include "engine/cover.h"
 
-#include "engine/stage.h"
+#include "engine/occlusion.h"
 
 namespace tavrin {
 
@@ -53,15 +53,16 @@ void Cover::SetSolid(QQuickItem* solid) {
 
 void Cover::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    // Those reach here too when they happen to the view: the visibility is the effective one, and a view that comes
-    // into the window brings it along.
+    // The visibility is the effective one, so that a view that shows, or is taken from where it was made out of sight,
+    // brings it along, as a view that comes into the window does. A view's own move between layers does not reach here:
+    // the layers tell of that.
     if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
         Changed();
 }
 
 void Cover::Changed() {
-    if (Stage::Exists())
-        Stage::Instance().UpdateCovers(*this);
+    if (Occlusion::Exists())
+        Occlusion::Instance().Update(*this);
 }
 
 } // namespace tavrin

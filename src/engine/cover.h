@@ -19,8 +19,9 @@ namespace tavrin {
 ///
 /// A see-through one that lays its `dimming` over all that lies under it may leave it to the opaque cover right under
 /// it, which then lays it over itself as its `veil`, in its own picture, and `dimmingTaken` says so: a frame over a
-/// page at rest then draws the page's picture without a dimmed layer of the whole screen over it. Both must be the
-/// roots of their views, and no view may lie between them.
+/// page at rest then draws the page's picture without a dimmed layer of the whole screen over it. Each must be a child
+/// of the root of its view, and no view that shows may lie between them. `Occlusion` alone sets `veiled`, `veil` and
+/// `dimmingTaken`.
 class Cover : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -44,13 +45,9 @@ public:
     bool IsSeeThrough() const { return m_SeeThrough; }
 
     bool IsVeiled() const { return m_Veiled; }
-    void SetVeiled(bool veiled);
-
     QColor Dimming() const { return m_Dimming; }
     bool IsDimmingTaken() const { return m_DimmingTaken; }
-    void SetDimmingTaken(bool taken);
     QColor Veil() const { return m_Veil; }
-    void SetVeil(QColor veil);
     QQuickItem* Solid() const { return m_Solid; }
     void SetSolid(QQuickItem* solid);
 
@@ -64,6 +61,11 @@ signals:
     void solidChanged();
 
 private:
+    friend class Occlusion;
+
+    void SetVeiled(bool veiled);
+    void SetDimmingTaken(bool taken);
+    void SetVeil(QColor veil);
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void Changed();
 

@@ -1,6 +1,8 @@
 #include "engine/sight.h"
 
-#include "engine/stage.h"
+#include "engine/occlusion.h"
+
+#include <algorithm>
 
 namespace tavrin {
 
@@ -11,8 +13,8 @@ Sight::Sight(QQuickItem* parent) : QQuickItem(parent) {
 
 Sight::~Sight() {
     Follow(nullptr);
-    if (Stage::Exists())
-        Stage::Instance().Forget(*this);
+    if (Occlusion::Exists())
+        Occlusion::Instance().Forget(*this);
 }
 
 void Sight::SetHidden(bool hidden) {
@@ -27,6 +29,21 @@ QRectF Sight::Reach(const QQuickItem& item) const {
         return {};
     const QRectF bounds = QRectF(parent->position(), parent->size()).adjusted(-m_Margin, -m_Margin, m_Margin, m_Margin);
     return parent->parentItem()->mapRectToItem(&item, bounds);
+}
+
+bool Sight::LiesWithin(const QQuickItem& card) const {
+    // The card is convex: a rectangle lies in it where its four corners do.
+    const qreal radius = std::min(card.property("radius").toReal(), std::min(card.width(), card.height()) / 2);
+    const QRectF middle(radius, radius, card.width() - 2 * radius, card.height() - 2 * radius);
+    const auto isInside = [&](QPointF point) {
+        const QPointF nearest(std::clamp(point.x(), middle.left(), middle.right()),
+                              std::clamp(point.y(), middle.top(), middle.bottom()));
+        const QPointF away = point - nearest;
+        return QPointF::dotProduct(away, away) <= radius * radius;
+    };
+    const QRectF reach = Reach(card);
+    return !reach.isEmpty() && isInside(reach.topLeft()) && isInside(reach.topRight()) &&
+           isInside(reach.bottomLeft()) && isInside(reach.bottomRight());
 }
 
 void Sight::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -49,8 +66,8 @@ void Sight::Follow(QQuickItem* parent) {
 }
 
 void Sight::Changed() {
-    if (Stage::Exists())
-        Stage::Instance().Judge(*this);
+    if (Occlusion::Exists())
+        Occlusion::Instance().Judge(*this);
 }
 
 } // namespace tavrin

@@ -22,15 +22,20 @@ public:
     ~Sight() override;
 
     bool IsHidden() const { return m_Hidden; }
-    void SetHidden(bool hidden);
-    /// Where its parent may reach, in the coordinates of `item`; empty without a parent.
-    QRectF Reach(const QQuickItem& item) const;
+    /// Whether all that its parent may reach lies within `card`, a rectangle whose corners are rounded by its
+    /// `radius`.
+    bool LiesWithin(const QQuickItem& card) const;
 
 signals:
     void marginChanged();
     void hiddenChanged();
 
 private:
+    friend class Occlusion;
+
+    void SetHidden(bool hidden);
+    /// Where its parent may reach, in the coordinates of `item`; empty without a parent.
+    QRectF Reach(const QQuickItem& item) const;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void Follow(QQuickItem* parent);
     void Changed();

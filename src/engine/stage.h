@@ -4,21 +4,20 @@
 #include "engine/view.h"
 
 #include <QHash>
-
-#include <tuple>
+#include <QQmlError>
 
 class QQmlComponent;
 class QQmlEngine;
-class QQmlIncubationController;
-class QQmlIncubator;
 class QQuickWindow;
 
 namespace tavrin {
 
-class Cover;
-class Sight;
+class Nursery;
+class Occlusion;
 
-/// The window, with the device's screen scaled into it and the layers that views lie in. It is made on first use.
+/// The window, with the device's screen scaled into it and the layers that views lie in, and the QML that they are
+/// made of. It is made on first use, and with it what covers what (`Occlusion`) and where screens are made ahead
+/// (`Nursery`).
 class Stage : public QObject, public Service<Stage> {
     Q_OBJECT
 
@@ -36,19 +35,10 @@ public:
 
     /// Instantiates a QML file named as "Module/File". Raises with QML's errors.
     std::unique_ptr<QObject> Create(std::string_view type, const QVariantMap& properties = {});
-    /// Starts making a QML file with `incubator`, a few milliseconds of each of the clock's frames. Raises with QML's
-    /// errors.
-    void Incubate(std::string_view type, QQmlIncubator& incubator);
-    /// A hidden item of a layer's size, for what is being made.
-    QQuickItem& Nursery();
-
-    /// Hides the layers under `cover` while it hides them, and shows them again once no cover does.
-    void UpdateCovers(Cover& cover);
-    /// The same after views were stacked anew.
-    void UpdateCovers();
-    /// Judges whether `sight` lies out of sight under a popup's card, as it does from then on.
-    void Judge(Sight& sight);
-    void Forget(Sight& sight);
+    /// The component of a QML file named as "Module/File", ready to make. Raises with QML's errors.
+    QQmlComponent& Component(std::string_view type);
+    /// Reports that `type` could not be made, with QML's `errors`, and raises with them.
+    [[noreturn]] void Fail(const QString& type, const QList<QQmlError>& errors);
 
 signals:
     void OnWindowMade();
@@ -64,14 +54,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void MakeWindow();
     void FitToWindow();
-    std::tuple<std::size_t, qreal, qsizetype> Depth(const QQuickItem& item) const;
-    void HandOverDimming();
-    void UpdateCoversSoon();
-    bool IsHidden(const Sight& sight) const;
 
-    QQmlComponent& Component(const QString& name);
-
-    std::unique_ptr<QQmlIncubationController> m_Incubation; ///< Outlives the engine that uses it.
     std::unique_ptr<QQmlEngine> m_Qml;
     std::unique_ptr<QQuickWindow> m_Window;
     std::unique_ptr<QObject> m_DeviceFrame;
@@ -81,16 +64,10 @@ private:
     QQuickItem* m_TableScreen = nullptr;
     QQuickItem* m_ScreenClip = nullptr;
     QQuickItem* m_Screen = nullptr;
-    QQuickItem* m_Nursery = nullptr;
     std::vector<QQuickItem*> m_Layers;
-    std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
-    std::vector<Sight*> m_Sights;
-    std::vector<QMetaObject::Connection> m_Between; ///< The views between a page and the popup that dims it.
-    bool m_UpdatingSoon = false;
+    std::unique_ptr<Nursery> m_Nursery;
+    std::unique_ptr<Occlusion> m_Occlusion;
     QHash<QString, QQmlComponent*> m_Components;
 };
-
-/// The visible item under `root` that is drawn last among those that `accepts`.
-QQuickItem* TopmostItem(QQuickItem& root, const std::function<bool(QQuickItem&)>& accepts);
 
 } // namespace tavrin

@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         // A picture made ahead of need decodes away from the frames, long before it shows.
-        asynchronous: Assets.madeAhead()
+        asynchronous: Assets.madeAhead(image)
         source: root.width > 0 && root.height > 0 ? root.source : ""
         sourceSize: Qt.size(Math.round(root.width * Display.pixelRatio), Math.round(root.height * Display.pixelRatio))
     }

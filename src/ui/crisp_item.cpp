@@ -1,7 +1,7 @@
 #include "ui/crisp_item.h"
 
 #include "engine/display.h"
-#include "engine/stage.h"
+#include "engine/nursery.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -40,8 +40,9 @@ void CrispItem::Redraw() {
 
 QSGNode* CrispItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // A hidden item's texture is not uploaded, and the texture keeps the picture until it is: an item that may never
-    // show paints once it does. What is being made ahead paints now, away from the frame that shows it.
-    if (!isVisible() && !IsMadeAhead()) {
+    // show paints once it does. What is being made ahead, and will show with it, paints now, away from the frame that
+    // shows it.
+    if (!isVisible() && !(Nursery::Exists() && Nursery::Instance().WillShow(*this))) {
         m_Dirty = m_Dirty || !old;
         return old;
     }
@@ -115,14 +116,6 @@ void CrispItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemVisibleHasChanged && data.boolValue && m_Dirty)
         update();
     QQuickItem::itemChange(change, data);
-}
-
-bool CrispItem::IsMadeAhead() const {
-    const QQuickItem* nursery = &Stage::Instance().Nursery();
-    for (const QQuickItem* item = parentItem(); item; item = item->parentItem())
-        if (item == nursery)
-            return true;
-    return false;
 }
 
 QSGImageNode* CrispItem::MakeNode() const {

@@ -12,7 +12,7 @@ namespace tavrin::ui {
 /// it keeps only the texture: the picture it paints into is let go once the texture holds it. Where all rows but those
 /// near the top and bottom edges are alike, as in a tall card, only those edges and a few rows are painted, and those
 /// rows are stretched over the middle: the same picture, for a fraction of the memory. A hidden one paints once it
-/// shows, unless it is being made ahead of need.
+/// shows, unless it is being made ahead of need and shows with what is made.
 class CrispItem : public QQuickItem {
     Q_OBJECT
 
@@ -36,7 +36,6 @@ private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void releaseResources() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool IsMadeAhead() const;
 
     QSGImageNode* MakeNode() const;
     /// Paints `rows` rows of the picture, from `firstRow` on, in a picture of `pixels` as a whole.

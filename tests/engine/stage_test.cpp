@@ -119,9 +119,13 @@ TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {
     EXPECT_EQ(Drawn(form), 1);
     EXPECT_EQ(Drawn(Stage::Instance().LayerItem(Layer::Popups)), 0);
 
-    // A view raised over the form is no longer under it; and a popup that is leaving veils nothing.
+    // A view raised over the form is no longer under it, nor one that a lower z puts back; and a popup that is leaving
+    // veils nothing.
     console.stackAfter(&form);
-    Stage::Instance().UpdateCovers();
+    EXPECT_FALSE(console.property("veiled").toBool());
+    console.setZ(-1);
+    EXPECT_TRUE(console.property("veiled").toBool());
+    console.setZ(0);
     EXPECT_FALSE(console.property("veiled").toBool());
     popup.setProperty("active", false);
     EXPECT_TRUE(page.property("veiled").toBool());
@@ -151,7 +155,6 @@ TEST_F(Staging, APopupAtRestLeavesItsDimmingToThePageRightUnderIt) {
     EXPECT_TRUE(handed());
     between = &Put(Layer::Popups, "Rectangle { width: 10; height: 10 }");
     between->stackBefore(&popup);
-    Stage::Instance().UpdateCovers();
     EXPECT_FALSE(handed());
     delete between;
 

@@ -1,3 +1,4 @@
+#include "engine/back_handler.h"
 #include "engine/display.h"
 #include "engine/stage.h"
 #include "engine/text.h"

@@ -1,5 +1,7 @@
 #include "engine/cover.h"
 #include "engine/engine.h"
+#include "engine/nursery.h"
+#include "engine/prepared_view.h"
 #include "ui/crisp_item.h"
 
 #include <QPainter>
@@ -121,7 +123,7 @@ public:
     int Painted = 0;
 };
 
-TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnce) {
+TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnceIfItShowsWithIt) {
     QQuickItem folded;
     folded.setParentItem(&Stage::Instance().LayerItem(Layer::Hud));
     folded.setVisible(false);
@@ -129,12 +131,19 @@ TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnce) {
     hidden.setParentItem(&folded);
     hidden.setSize({40, 40});
     RedSquare ahead;
-    ahead.setParentItem(&Stage::Instance().Nursery());
+    ahead.setParentItem(&Nursery::Instance().Item());
     ahead.setSize({40, 40});
+    QQuickItem foldedAhead;
+    foldedAhead.setParentItem(&ahead);
+    foldedAhead.setVisible(false);
+    RedSquare hiddenAhead;
+    hiddenAhead.setParentItem(&foldedAhead);
+    hiddenAhead.setSize({40, 40});
 
     Stage::Instance().Window().grabWindow();
     EXPECT_EQ(hidden.Painted, 0);
     EXPECT_EQ(ahead.Painted, 1);
+    EXPECT_EQ(hiddenAhead.Painted, 0);
 
     // It grew while hidden, and shows at its new size.
     hidden.setSize({60, 50});
@@ -144,6 +153,22 @@ TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnce) {
     ASSERT_FALSE(shown.isNull());
     for (const QPoint at : {QPoint(2, 2), QPoint(shown.width() - 3, shown.height() - 3)})
         EXPECT_EQ(QColor(shown.pixel(at)).name().toStdString(), "#ff0000") << at.x() << ", " << at.y();
+}
+
+// A picture that began to decode away from the frames comes with the view that is taken, not in a later frame.
+TEST_F(Painting, AViewMadeAheadIsTakenWithItsPictures) {
+    PreparedView next(Layer::Hud, "Cindra.Ui/Picture", nullptr,
+                      {{"path", "art/backgrounds/background_7.jpg"}, {"width", 2000}, {"height", 2000}});
+    Clock::Instance().Step(std::chrono::milliseconds(17));
+    QCoreApplication::processEvents();
+    constexpr int Ready = 1;
+    constexpr int Loading = 2;
+    ASSERT_EQ(Nursery::Instance().Item().childItems().size(), 1);
+    ASSERT_EQ(Nursery::Instance().Item().childItems().front()->property("status"), Loading);
+
+    const View view = next.Take();
+    EXPECT_EQ(view.Item()->property("status"), Ready);
+    EXPECT_EQ(view.Item()->parentItem(), &Stage::Instance().LayerItem(Layer::Hud));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ Task<> BugReportForm::Send() {
     const auto answer = co_await ClientReportServerCommand::Execute(m_ReportData);
     // Without a link the report cannot be found again, so it counts as not sent.
     const auto url = answer ? answer->value("url", nlohmann::json()) : nlohmann::json();
-    if (!url.is_string() || url == "") {
+    if (!url.is_string() || url.get_ref<const std::string&>().empty()) {
         m_ResultMessageText = tr("Error sending bug report");
         m_IsSending = false;
         emit changed();

@@ -4,6 +4,7 @@
 #include "diagnostics/console/option_container.h"
 #include "diagnostics/console/system_report.h"
 #include "engine/clock.h"
+#include "engine/prepared_view.h"
 #include "engine/view.h"
 
 namespace tavrin::cindra {

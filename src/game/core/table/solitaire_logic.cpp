@@ -219,6 +219,7 @@ void SolitaireLogic::SaveGame() {
     if (m_Records.Game.AutoComplete || !m_GameState || IsGameComplete() || m_IsWon)
         return;
     std::vector<hint::UndoItem> undoItems;
+    undoItems.reserve(m_OldMoves.size());
     for (const auto& [move, points] : m_OldMoves)
         undoItems.push_back({move, points});
     m_Records.SavedGame.SaveGame(*m_GameState, m_ScoreCount, m_Timer.RoundTime(), m_TurnCount);

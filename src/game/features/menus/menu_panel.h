@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prepared_view.h"
 #include "engine/task.h"
 #include "engine/view.h"
 

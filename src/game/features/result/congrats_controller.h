@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/prepared_view.h"
 #include "engine/task.h"
 #include "engine/view.h"
 #include "game/core/table/round_result.h"

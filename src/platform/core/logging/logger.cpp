@@ -21,7 +21,7 @@ Logger Logger::ForContext(std::string_view name, LogValue value) const {
 
 Logger Logger::ForContext(const std::type_info& source) const {
     const std::string name = FullTypeName(source);
-    const Logger derived = ForContext(SourceContextProperty, name);
+    Logger derived = ForContext(SourceContextProperty, name);
     if (std::ranges::find(m_Context, ChannelProperty, &LogProperty::Name) != m_Context.end())
         return derived;
     // Else the console would print an empty channel.

@@ -1,4 +1,5 @@
 #include "analytics/capture/tracking_capture.h"
+#include "engine/nursery.h"
 #include "engine/stage.h"
 #include "game/features/result/congrats_controller.h"
 #include "support/engine_test.h"
@@ -99,7 +100,8 @@ TEST_F(ResultScreen, ComesBackFromTheDailyChallengesAsItWas) {
 // Made ahead, a little at a time, the screen stays out of sight until it is shown, whether it is still being made then
 // or has long been.
 TEST_F(ResultScreen, MadeAheadItStaysOutOfSightUntilShown) {
-    QQuickItem& nursery = Stage::Instance().Nursery();
+    Stage::Instance().Window();
+    const QQuickItem& nursery = Nursery::Instance().Item();
     for (const Seconds ahead : {Seconds(0.55s), Seconds(3s)}) {
         CongratsController screen{Tracking.Manager};
         screen.Prepare();

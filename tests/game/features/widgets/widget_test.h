@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/back_handler.h"
 #include "engine/engine.h"
 
 #include <QQmlComponent>

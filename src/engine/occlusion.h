@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/service.h"
+
+#include <QObject>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+class QQuickItem;
+
+namespace tavrin {
+
+class Cover;
+class Sight;
+
+/// What covers what in the stage's layers. An opaque `Cover` keeps the renderer from drawing what lies under it, a
+/// see-through one at rest veils the opaque ones under it and may hand its dimming over to the page right under it, and
+/// a `Sight` learns whether it lies wholly under a popup's card. It passes over them all again when a cover or a sight
+/// changes, when a view comes, goes or is restacked, and when a view between a page and its popup shows.
+class Occlusion : public QObject, public Service<Occlusion> {
+    Q_OBJECT
+
+public:
+    /// `layers` from the backdrop to the front. `tableScreen` holds the table's layer in the scenery's picture, and
+    /// `margins` are the backdrop's strips that show while the table is hidden.
+    Occlusion(std::vector<QQuickItem*> layers, QQuickItem& tableScreen, QObject& margins);
+    ~Occlusion() override;
+
+    /// `cover` came, went or changed.
+    void Update(Cover& cover);
+    /// Judges whether `sight` lies out of sight under a popup's card, as it does from then on.
+    void Judge(Sight& sight);
+    void Forget(Sight& sight);
+
+private:
+    /// Where an item lies from the back: its layer, then the z and the place among its layer's views of its view.
+    using Depth = std::tuple<std::size_t, qreal, qsizetype>;
+    class Restacks;
+
+    void Pass();
+    void PassSoon();
+    std::size_t HideCovered();
+    void Veil();
+    void HandOverDimming();
+    void JudgeSights();
+    bool IsHidden(const Sight& sight) const;
+    Depth DepthOf(const QQuickItem& item) const;
+    bool IsView(const QQuickItem* item) const;
+
+    std::vector<QQuickItem*> m_Layers;
+    QQuickItem& m_TableScreen;
+    QObject& m_Margins;
+    std::vector<Cover*> m_Covers; ///< Those that hide what lies under them.
+    std::vector<Sight*> m_Sights;
+    std::vector<QMetaObject::Connection> m_Between; ///< The views between a page and the popup that dims it.
+    std::unique_ptr<Restacks> m_Restacks;
+    bool m_PassingSoon = false;
+};
+
+} // namespace tavrin
