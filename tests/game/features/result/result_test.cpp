@@ -124,7 +124,8 @@ TEST_F(ResultScreen, MadeAheadItStaysOutOfSightUntilShown) {
 // Dropped before it is taken, whether it is still being made or whole, the screen goes with what it was made of, and
 // its making stops.
 TEST_F(ResultScreen, MadeAheadAndDroppedItLeavesNothingBehind) {
-    QQuickItem& nursery = Stage::Instance().Nursery();
+    Stage::Instance().Window();
+    const QQuickItem& nursery = Nursery::Instance().Item();
     for (const Seconds ahead : {Seconds(0.52s), Seconds(0.6s), Seconds(3s)}) {
         std::vector<QPointer<QQuickItem>> made;
         {
