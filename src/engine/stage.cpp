@@ -197,9 +197,10 @@ void Stage::FitToWindow() {
     const qreal fit = std::min(window.width() / device.width(), window.height() / device.height());
     if (fit <= 0)
         return;
-    // A screen that would leave no more than a pixel at either side fills the window, and runs less than a pixel past
-    // each of its two other edges: in the window of a desktop, whose aspect is seldom just the device's, the backdrop
-    // would show in a line along an edge.
+    // A screen that would leave no more than a pixel at either side fills the window, and runs past each of its two
+    // other edges by as much as the aspects differ (on a phone's screen two pixels of spare width come to less than two
+    // of height): in the window of a desktop, whose aspect is seldom just the device's, the backdrop would show in a
+    // line along an edge.
     constexpr qreal Slack = 1e-6;
     const QSizeF spare = window - device * fit;
     const qreal scale = std::max(spare.width(), spare.height()) <= 2 + Slack
