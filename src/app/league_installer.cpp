@@ -14,6 +14,7 @@
 #include "game/features/profile/ip_util.h"
 #include "game/features/profile/profile_service.h"
 #include "game/features/result/congrats_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "platform/core/environment/env_conf.h"
 #include "platform/networking/authorization/authorization_handler.h"
 #include "platform/privacy/privacy_manager.h"

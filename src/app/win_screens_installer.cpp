@@ -12,6 +12,7 @@
 #include "game/features/streak/new_game_confirmation.h"
 #include "game/features/streak/reward_menu.h"
 #include "game/features/streak/win_streak_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 
 namespace tavrin::cindra {
 namespace {

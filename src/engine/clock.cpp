@@ -161,7 +161,9 @@ void Clock::Wake() {
         return;
     QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
     const nanoseconds frame = nanoseconds(1s) / m_FrameRate;
-    const nanoseconds slept = std::chrono::steady_clock::now() - m_Drivers->SleptSince + m_SleepShortOfAFrame;
+    // The frame that put it to sleep stands for the first of the display's frames in the sleep.
+    const nanoseconds slept = std::max(
+        std::chrono::steady_clock::now() - m_Drivers->SleptSince + m_SleepShortOfAFrame - frame, nanoseconds{});
     m_FramesSlept += slept / frame;
     m_SleepShortOfAFrame = slept % frame;
     // The next frame comes as soon as what woke the clock has been handled, but not sooner than a frame after the last

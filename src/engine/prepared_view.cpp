@@ -23,11 +23,10 @@ public:
     QQuickItem* Release() {
         if (!isReady())
             return nullptr;
-        std::unique_ptr<QObject> made(std::exchange(m_Made, nullptr).data());
-        if (auto* item = qobject_cast<QQuickItem*>(made.get())) {
-            made.release();
+        QObject* made = std::exchange(m_Made, nullptr).data();
+        if (auto* item = qobject_cast<QQuickItem*>(made))
             return item;
-        }
+        delete made;
         return nullptr;
     }
 

@@ -8,7 +8,7 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -60,7 +60,7 @@ public:
     /// What came next, or none once the peer or a stop request ended the connection.
     std::optional<std::string> Read(const std::stop_token& stop) {
         pollfd waiting{.fd = m_Socket, .events = POLLIN, .revents = 0};
-        while (!(m_Tls && SSL_pending(m_Tls) > 0) && poll(&waiting, 1, 20) <= 0)
+        while ((!m_Tls || SSL_pending(m_Tls) <= 0) && poll(&waiting, 1, 20) <= 0)
             if (stop.stop_requested())
                 return std::nullopt;
         char chunk[16384];
@@ -247,7 +247,7 @@ struct Http2Connection {
                                 std::uint32_t* flags, nghttp2_data_source*, void* data) -> ssize_t {
             auto& sending = Of(data).Streams[stream];
             const auto part = std::min(size, sending.Answer.size() - sending.Sent);
-            std::memcpy(buffer, sending.Answer.data() + sending.Sent, part);
+            std::copy_n(sending.Answer.data() + sending.Sent, part, buffer);
             sending.Sent += part;
             if (sending.Sent == sending.Answer.size())
                 *flags |= NGHTTP2_DATA_FLAG_EOF;

@@ -80,25 +80,36 @@ Task<> QuitAfter(QEventLoop* loop, Seconds delay) {
 
 // A still table lets the running clock sleep; the display shows its picture at its rate all the same, and a stalled
 // game, which neither draws nor sleeps, is told apart from it by that.
+// Whether nothing wakes the clock or events wake it again and again, as a pointer moving over a still table does.
 TEST(FramesOnTheSleepingClock, AStillTableCountsTheDisplaysRate) {
-    Clock clock(Clock::Mode::Running);
-    const Lifecycle lifecycle;
-    const PerformanceCollectorEngineEvents events;
-    int frames = 0;
-    QObject::connect(&events, &PerformanceCollectorEngineEvents::OnFrame, [&] { ++frames; });
-    // Counted from the frame after the wait began, which still counts the sleep before.
-    std::optional<std::int64_t> ticks;
-    QEventLoop loop;
-    Task<> quits;
-    QObject::connect(&clock, &Clock::OnFrame, &events, [&] {
-        if (quits.IsRunning() && !ticks)
-            frames = 0, ticks = clock.FrameCount();
-    });
-    QTimer::singleShot(100ms, [&] { quits = QuitAfter(&loop, 1.5s); });
-    loop.exec();
-    ASSERT_TRUE(ticks);
-    EXPECT_LT(clock.FrameCount() - *ticks, 10) << "the clock slept";
-    EXPECT_NEAR(frames, 90, 6);
+    for (const std::optional<std::chrono::milliseconds> eventsEvery :
+         {std::optional<std::chrono::milliseconds>(), std::optional(50ms), std::optional(23ms)}) {
+        SCOPED_TRACE(eventsEvery ? eventsEvery->count() : 0);
+        Clock clock(Clock::Mode::Running);
+        const Lifecycle lifecycle;
+        const PerformanceCollectorEngineEvents events;
+        int frames = 0;
+        QObject::connect(&events, &PerformanceCollectorEngineEvents::OnFrame, [&] { ++frames; });
+        QTimer wakes;
+        QObject::connect(&wakes, &QTimer::timeout, [] {});
+        if (eventsEvery)
+            wakes.start(*eventsEvery);
+        // Counted from the frame after the wait began, which still counts the sleep before.
+        std::optional<std::int64_t> ticks;
+        QEventLoop loop;
+        Task<> quits;
+        QObject::connect(&clock, &Clock::OnFrame, &events, [&] {
+            if (quits.IsRunning() && !ticks)
+                frames = 0, ticks = clock.FrameCount();
+        });
+        QTimer::singleShot(100ms, [&] { quits = QuitAfter(&loop, 1.5s); });
+        loop.exec();
+        ASSERT_TRUE(ticks);
+        if (!eventsEvery) {
+            EXPECT_LT(clock.FrameCount() - *ticks, 10) << "the clock slept";
+        }
+        EXPECT_NEAR(frames, 90, 6);
+    }
 }
 
 TEST_F(Monitoring, TimeAwayAddsNoFrames) {

@@ -110,7 +110,7 @@ TEST_F(MainScreenPlay, TheBarPlaysAndTheRowCounts) {
     const QQuickItem& notice = *Find("missedAds");
     const int barLeft = PointOf(*Find("hud/settings"), {0, 0.5}).x(),
               barRight = PointOf(*Find("hud/undo"), {1, 0.5}).x();
-    EXPECT_NEAR(PointOf(notice).x(), (barLeft + barRight) / 2, 1);
+    EXPECT_NEAR(PointOf(notice).x(), (barLeft + barRight) / 2.0, 1);
     EXPECT_GE(PointOf(notice, {0, 0.5}).x(), barLeft);
     EXPECT_LE(PointOf(notice, {1, 0.5}).x(), barRight);
 }

@@ -131,6 +131,7 @@ protected:
         const DeckConfig deals[] = {test::ReversedDeal(), second};
         std::ofstream(Paths().Data / "GlobalDeck.bin", std::ios::binary) << SerializeDecks(deals);
         std::vector<LevelData> levels;
+        levels.reserve(10);
         for (int level = 0; level < 10; ++level)
             levels.push_back({level, {1, 1, 1, 1}});
         for (const char* file : {"Levels.bin", "LevelsSimple.bin"})

@@ -38,6 +38,7 @@ TEST_F(DealFiles, ALevelMapThatSkipsALevelIsRefusedAndTheLastOneStays) {
     ASSERT_TRUE(levels.Load(proto::ToByteArray(ToPlayerLevels(std::vector<LevelData>{{0, {7}}, {1, {8}}}))));
     for (const auto& numbers : {std::vector{0, 2}, std::vector{1, 2}, std::vector{0, -1}}) {
         std::vector<LevelData> gapped;
+        gapped.reserve(numbers.size());
         for (const int level : numbers)
             gapped.push_back({level, {100 + level}});
         EXPECT_FALSE(levels.Load(proto::ToByteArray(ToPlayerLevels(gapped)))) << numbers.back();

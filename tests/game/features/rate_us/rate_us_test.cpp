@@ -77,7 +77,7 @@ TEST_F(RatingOffer, WaitsForTheOfferBeforeItAndHoldsTheNextUntilItIsAnswered) {
     const std::pair<std::string, std::string> ways[] = {
         {"rateUs/second", ""}, {"rateUs/first", "ratingDialog/remind"}, {"rateUs/first", "ratingDialog/rate"}};
     for (const auto& [button, answer] : ways) {
-        SCOPED_TRACE(button + " " + answer);
+        SCOPED_TRACE(testing::Message() << button << " " << answer);
         UserData.AppRated = false;
         StartRunAfter(25h);
         PromptQueue::Done before;
