@@ -293,18 +293,30 @@ TEST_F(LeagueSeason, TheResultScreenShowsItsWholeHeaderAboveTheLeagueTheDayAndTh
     EXPECT_GE(headline.top(), star.bottom() - 1) << "under the stars, away from the top edge";
 }
 
-TEST_F(LeagueSeason, TheTabletHoldsTheQualifyingResultWholeAboveNextGame) {
+TEST_F(LeagueSeason, TheTabletHoldsTheQualifyingAndTheLeaguesResultWholeAboveNextGame) {
     NextDevice = Tablet;
     Close();
     LaunchToGame();
+    const auto expectWhole = [&](const char* result) {
+        EXPECT_LE(SceneRect("crossPromoSpot").bottom(), SceneRect("nextGame").top()) << result;
+        EXPECT_FALSE(IsShown("resultScreen/moreBelow")) << result;
+        EXPECT_GE(SceneRect("resultScreen/hero/star").height(), 64 * 0.7) << result;
+    };
     Win(500);
     Step(2s);
-    EXPECT_LE(SceneRect("crossPromoSpot").bottom(), SceneRect("nextGame").top());
-    EXPECT_FALSE(IsShown("resultScreen/moreBelow"));
+    expectWhole("qualifying");
     // Time and moves stand beside the score there, on the level of its figure.
     const QRectF score = SceneRect("resultScreen/score/value");
     for (const char* figure : {"resultScreen/time/value", "resultScreen/moves/value"})
         EXPECT_TRUE(SceneRect(figure).top() < score.bottom() && SceneRect(figure).bottom() > score.top()) << figure;
+    Press("nextGame");
+
+    // The league's table, its bar, the day's challenge and the creative, under stars that keep their size.
+    Join();
+    Win(1000);
+    Step(5s);
+    ASSERT_TRUE(IsShown("resultTable"));
+    expectWhole("league");
 }
 
 TEST_F(LeagueSeason, TheGamePlaysOnWhenTheServerGoesAway) {

@@ -9,6 +9,8 @@ Reveal {
 
     required property CongratsController model
     readonly property bool compact: model.block === CongratsController.Participation
+    // The tablet is wide for its height: there the league's blocks stand closer, and all of them fit the page.
+    readonly property bool dense: compact && figures.apart
     readonly property real columnWidth: Math.min(width - 2 * Theme.spaceLarge, 400)
 
     objectName: "resultScreen"
@@ -64,7 +66,7 @@ Reveal {
             width: parent.width
             height: Math.min(contentHeight, room)
             sidePadding: (width - root.columnWidth) / 2
-            spacing: Theme.space
+            spacing: root.dense ? Theme.spaceSmall : Theme.space
 
             ResultHero {
                 id: hero
@@ -165,6 +167,8 @@ Reveal {
                         - (figures.visible ? figures.height + blocks.spacing : 0)
                         - (daily.visible ? daily.height + blocks.spacing : 0)
                         - (crossPromoSlot.height > 0 ? crossPromoSlot.height + blocks.spacing : 0)
+
+                    readonly property bool dense: root.dense
 
                     width: parent.width
                     spacing: parent.spacing

@@ -9,6 +9,8 @@ Column {
     required property LeagueResultBlock model
     // The height that the screen leaves for this block.
     readonly property real room: parent?.room ?? Infinity
+    // Closer rows under a lower heading, for a screen that is wide for its height.
+    readonly property bool dense: parent?.dense ?? false
     readonly property real barHeight: Theme.touchTarget
 
     width: parent.width
@@ -70,6 +72,8 @@ Column {
         width: parent.width
         // Five rows where they fit, else three: an odd number of whole rows keeps the player's row in the middle.
         height: chrome + rowHeight * (root.room - root.barHeight - root.spacing - chrome >= 5 * rowHeight ? 5 : 3)
+        rowHeight: root.dense ? 40 : 44
+        headingHeight: root.dense ? 48 : 56
         league: root.model.league
         color: Theme.glass
     }

@@ -8,7 +8,8 @@ RoundedRect {
     id: root
 
     required property LeaderboardWindow league
-    readonly property real rowHeight: 44
+    property real rowHeight: 44
+    property real headingHeight: 56
     readonly property real offsetFromTop: 4
     /// The height of the card without its rows.
     readonly property real chrome: heading.height + offsetFromTop + Theme.spaceSmall
@@ -29,7 +30,7 @@ RoundedRect {
     Row {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 56
+        height: root.headingHeight
         spacing: Theme.spaceSmall
 
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; source: root.league.leagueImage }
