@@ -20,11 +20,6 @@ Task<> NextTurn() {
     return turn.GetTask();
 }
 
-Task<> WaitUntil(std::function<bool()> condition) {
-    while (!condition())
-        co_await NextFrame();
-}
-
 Task<> Tween(Seconds duration, std::function<void(float)> step, QEasingCurve::Type easing) {
     const QEasingCurve curve(easing);
     const auto& clock = Clock::Instance();

@@ -9,10 +9,6 @@ namespace tavrin {
 /// Ends on a later turn of the main loop, without waiting for a frame.
 Task<> NextTurn();
 
-/// Ends at once or in the first frame in which `condition` holds. It looks in every frame, and so keeps the clock
-/// awake: where a signal tells of each change, wait for that.
-Task<> WaitUntil(std::function<bool()> condition);
-
 /// Calls `step` in every frame with the eased share of `duration` that has passed in game time, last with 1.
 Task<> Tween(Seconds duration, std::function<void(float)> step, QEasingCurve::Type easing = QEasingCurve::Linear);
 
@@ -26,14 +22,6 @@ Task<> WaitForSignal(Sender* sender, Signal signal) {
     const QObject listener;
     QObject::connect(sender, signal, &listener, [raised] { raised.SetResult(); });
     co_await raised.GetTask();
-}
-
-/// Ends at once or when `condition` holds as `sender` raises `signal`, which tells of each change; the clock may sleep
-/// until then.
-template <class Sender, class Signal>
-Task<> WaitUntil(std::function<bool()> condition, Sender* sender, Signal signal) {
-    while (!condition())
-        co_await WaitForSignal(sender, signal);
 }
 
 namespace detail {

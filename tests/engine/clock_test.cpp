@@ -136,18 +136,6 @@ TEST_F(SleepingClock, WorkThatGoesOnEachFrameKeepsItAwake) {
     EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
 }
 
-TEST_F(SleepingClock, AConditionThatASignalTellsOfIsWaitedForAsleep) {
-    QObject door;
-    bool isOpen = false;
-    auto wait = WaitUntil([&] { return isOpen; }, &door, &QObject::objectNameChanged);
-    EXPECT_EQ(Clock::Instance().TimeToNeededFrame(), std::nullopt);
-    door.setObjectName("ajar");
-    EXPECT_FALSE(wait.IsDone());
-    isOpen = true;
-    door.setObjectName("open");
-    EXPECT_TRUE(wait.IsDone());
-}
-
 TEST(ClockOnAnotherQt, NeverSleeps) {
     struct Case {
         const char* RunningQt;
