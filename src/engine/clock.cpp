@@ -194,7 +194,7 @@ void Clock::WakeForEvent() {
 
 bool Clock::CanSleepOn(std::string_view runningQt) {
 #if defined(CINDRA_CLOCK_SLEEPS)
-    return runningQt == QT_VERSION_STR;
+    return IsBuiltQt(runningQt);
 #else
     return false;
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/built_qt.h"
 #include "engine/service.h"
 #include "engine/task.h"
 
@@ -42,12 +43,12 @@ public:
     };
 
     /// `runningQt` is the version of the Qt that the program runs on.
-    explicit Clock(Mode mode, std::string_view runningQt = qVersion());
+    explicit Clock(Mode mode, std::string_view runningQt = RunningQt());
     ~Clock() override;
 
     /// Whether the clock may sleep on that Qt. It learns when QML's animations next need a frame from members of Qt's
-    /// private animation timer, which it knows only of the version that it was built with, and only in the range that
-    /// it was tried on; on any other Qt it never sleeps.
+    /// private animation timer, which it reads only on the Qt that it was built with (`IsBuiltQt`), and only when that
+    /// lies in the range that it was tried on; on any other Qt it never sleeps.
     static bool CanSleepOn(std::string_view runningQt);
     bool CanSleep() const { return m_CanSleep; }
 

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/app_info.h"
+#include "engine/built_qt.h"
 #include "engine/frame_probe.h"
 #include "engine/quiet_layers.h"
 #include "engine/quit_signals.h"
@@ -69,9 +70,14 @@ int Engine::Run() {
 
     if (shaderCacheNotice)
         qWarning("%s", shaderCacheNotice->c_str());
-    if (!m_Clock.CanSleep())
+    // One Warning says what the engine goes without, as it leaves alone the private parts of Qt that it cannot read.
+    if (!RunsOnBuiltQt())
+        qWarning("The engine leaves Qt's private parts alone on Qt %s, as it was built with Qt %s: the clock never "
+                 "sleeps, and screens made ahead paint their hidden parts too",
+                 RunningQt(), QT_VERSION_STR);
+    else if (!m_Clock.CanSleep())
         qWarning("The clock never sleeps on Qt %s: it was built with Qt %s, and knows the animation timer of Qt 6.4",
-                 qVersion(), QT_VERSION_STR);
+                 RunningQt(), QT_VERSION_STR);
     m_Stage.Show();
     const int exitCode = QGuiApplication::exec();
     window.hide();

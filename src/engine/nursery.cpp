@@ -1,11 +1,11 @@
 #include "engine/nursery.h"
 
+#include "engine/built_qt.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 
 #include <QQmlComponent>
 #include <QQmlIncubationController>
-#include <QtQuick/private/qquickimagebase_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 #include <optional>
@@ -41,7 +41,8 @@ private:
 };
 
 Nursery::Nursery(QQmlEngine& qml, QQuickItem& screen)
-    : m_Qml(qml), m_Item(new QQuickItem(&screen)), m_Incubation(std::make_unique<Incubation>(m_IsMaking)) {
+    : m_Qml(qml), m_Item(new QQuickItem(&screen)), m_Incubation(std::make_unique<Incubation>(m_IsMaking)),
+      m_ReadsVisibility(RunsOnBuiltQt()) {
     m_Item->setTransformOrigin(QQuickItem::TopLeft);
     m_Item->setSize(Display::Instance().Size());
     m_Item->setVisible(false);
@@ -62,33 +63,43 @@ void Nursery::DecodesAhead(QQuickItem& picture) {
 }
 
 void Nursery::Deliver(QQuickItem& root) {
-    std::vector<std::pair<QQuickImageBase*, QUrl>> late;
+    // A picture is read and written through its QML properties alone, as they are the same on every Qt.
+    constexpr int Loading = 2; // Image.Loading
+    struct Late {
+        QQuickItem* Picture;
+        QVariant Source;
+        QVariant Asynchronous;
+    };
+    std::vector<Late> late;
     std::erase_if(m_DecodingAhead, [&](const QPointer<QQuickItem>& item) {
         if (!item)
             return true;
         if (item != &root && !root.isAncestorOf(item))
             return false;
-        if (auto* picture = qobject_cast<QQuickImageBase*>(item);
-            picture && picture->status() == QQuickImageBase::Loading)
-            late.emplace_back(picture, picture->source());
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == Loading)
+            late.push_back({item, item->property("source"), item->property("asynchronous")});
         return true;
     });
     // All of them go before any comes again, as two of one picture share one decoding. The binding of each source
     // stays.
-    for (const auto& [picture, source] : late) {
-        picture->setAsynchronous(false);
-        picture->setSource({});
+    for (const Late& picture : late) {
+        picture.Picture->setProperty("asynchronous", false);
+        picture.Picture->setProperty("source", QUrl());
     }
-    for (const auto& [picture, source] : late)
-        picture->setSource(source);
+    // Once come, each decodes a later source of its own away from the frames again.
+    for (const Late& picture : late) {
+        picture.Picture->setProperty("source", picture.Source);
+        picture.Picture->setProperty("asynchronous", picture.Asynchronous);
+    }
 }
 
 bool Nursery::WillShow(const QQuickItem& item) const {
-    // Everything in the hidden item is hidden: what counts is whether each item on the way up would show in it.
+    // Everything in the hidden item is hidden: what counts is whether each item on the way up would show in it. Only
+    // Qt's private face tells, and on a Qt other than the one built with, all that lies in it may show.
     for (const QQuickItem* at = &item; at; at = at->parentItem()) {
         if (at == m_Item)
             return true;
-        if (!QQuickItemPrivate::get(at)->explicitVisible)
+        if (m_ReadsVisibility && !QQuickItemPrivate::get(at)->explicitVisible)
             return false;
     }
     return false;

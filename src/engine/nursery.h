@@ -50,6 +50,7 @@ private:
     QQuickItem* m_Item; ///< The window's, as all its items are.
     std::unique_ptr<Incubation> m_Incubation;
     bool m_IsMaking = false;
+    const bool m_ReadsVisibility; ///< Of each item, from Qt's private face.
     std::vector<QPointer<QQuickItem>> m_DecodingAhead;
 };
 

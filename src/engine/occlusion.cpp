@@ -1,5 +1,6 @@
 #include "engine/occlusion.h"
 
+#include "engine/built_qt.h"
 #include "engine/cover.h"
 #include "engine/sight.h"
 #include "engine/view.h"
@@ -11,10 +12,12 @@
 namespace tavrin {
 
 /// Passes again as soon as a view of the layers is stacked anew: a view that is raised, or whose z changes, may come
-/// over a cover or out from under one. Nothing of Qt's public face tells of a change of order among siblings.
+/// over a cover or out from under one. Nothing of Qt's public face tells of a change of order among siblings, and its
+/// private face is written only on the Qt that the engine was built with: on another, only z is followed, and
+/// `View::Raise` tells of the rest.
 class Occlusion::Restacks : public QQuickItemChangeListener {
 public:
-    explicit Restacks(Occlusion& occlusion) : m_Occlusion(occlusion) {}
+    explicit Restacks(Occlusion& occlusion) : m_Occlusion(occlusion), m_Listens(RunsOnBuiltQt()) {}
     ~Restacks() override {
         for (QQuickItem* view : m_Views)
             Unfollow(*view);
@@ -33,7 +36,8 @@ public:
                 Unfollow(*view);
         for (QQuickItem* view : views)
             if (std::ranges::find(m_Views, view) == m_Views.end()) {
-                QQuickItemPrivate::get(view)->addItemChangeListener(this, Changes);
+                if (m_Listens)
+                    QQuickItemPrivate::get(view)->addItemChangeListener(this, Changes);
                 connect(view, &QQuickItem::zChanged, &m_Occlusion, [this] { m_Occlusion.Pass(); });
             }
         m_Views = std::move(views);
@@ -47,11 +51,13 @@ private:
     void itemDestroyed(QQuickItem* view) override { std::erase(m_Views, view); }
 
     void Unfollow(QQuickItem& view) {
-        QQuickItemPrivate::get(&view)->removeItemChangeListener(this, Changes);
+        if (m_Listens)
+            QQuickItemPrivate::get(&view)->removeItemChangeListener(this, Changes);
         disconnect(&view, &QQuickItem::zChanged, &m_Occlusion, nullptr);
     }
 
     Occlusion& m_Occlusion;
+    const bool m_Listens;
     std::vector<QQuickItem*> m_Views;
 };
 

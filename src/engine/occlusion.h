@@ -33,6 +33,8 @@ public:
     /// Judges whether `sight` lies out of sight under a popup's card, as it does from then on.
     void Judge(Sight& sight);
     void Forget(Sight& sight);
+    /// Passes over them all again once the change in hand is done.
+    void PassSoon();
 
 private:
     /// Where an item lies from the back: its layer, then the z and the place among its layer's views of its view.
@@ -40,7 +42,6 @@ private:
     class Restacks;
 
     void Pass();
-    void PassSoon();
     std::size_t HideCovered();
     void Veil();
     void HandOverDimming();

@@ -1,5 +1,7 @@
 #include "engine/view.h"
 
+#include "engine/built_qt.h"
+#include "engine/occlusion.h"
 #include "engine/stage.h"
 
 namespace tavrin {
@@ -32,8 +34,13 @@ void View::SetVisible(bool visible) {
 void View::Raise() {
     if (!m_Item || !m_Item->parentItem())
         return;
-    if (const auto* top = m_Item->parentItem()->childItems().constLast(); top != m_Item)
+    if (const auto* top = m_Item->parentItem()->childItems().constLast(); top != m_Item) {
         m_Item->stackAfter(top);
+        // What covers what learns of a new order among siblings from Qt's private face, which is left alone on a Qt
+        // other than the one built with.
+        if (!RunsOnBuiltQt() && Occlusion::Exists())
+            Occlusion::Instance().PassSoon();
+    }
 }
 
 void View::Close() {

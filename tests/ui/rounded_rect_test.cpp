@@ -1,3 +1,4 @@
+#include "engine/built_qt.h"
 #include "engine/cover.h"
 #include "engine/engine.h"
 #include "engine/nursery.h"
@@ -8,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +157,8 @@ TEST_F(Painting, AHiddenItemPaintsOnceItShowsAndOneBeingMadeAheadPaintsAtOnceIfI
         EXPECT_EQ(QColor(shown.pixel(at)).name().toStdString(), "#ff0000") << at.x() << ", " << at.y();
 }
 
-// A picture that began to decode away from the frames comes with the view that is taken, not in a later frame.
+// A picture that began to decode away from the frames comes with the view that is taken, not in a later frame, and
+// what it shows later decodes away from them again.
 TEST_F(Painting, AViewMadeAheadIsTakenWithItsPictures) {
     PreparedView next(Layer::Hud, "Cindra.Ui/Picture", nullptr,
                       {{"path", "art/backgrounds/background_7.jpg"}, {"width", 2000}, {"height", 2000}});
@@ -169,6 +172,49 @@ TEST_F(Painting, AViewMadeAheadIsTakenWithItsPictures) {
     const View view = next.Take();
     EXPECT_EQ(view.Item()->property("status"), Ready);
     EXPECT_EQ(view.Item()->parentItem(), &Stage::Instance().LayerItem(Layer::Hud));
+
+    view.Item()->setProperty("path", "art/backgrounds/background_6.jpg");
+    EXPECT_EQ(view.Item()->property("status"), Loading);
+}
+
+/// Another Qt stands in before the engine and its window are made.
+struct OnAnotherQt {
+    const StandInQt AnotherQt{"6.99.0"};
+};
+
+class PaintingOnAnotherQt : OnAnotherQt, public Painting {};
+
+TEST_F(PaintingOnAnotherQt, APageRaisedOverAPopupComesOutFromUnderItWithQtsPrivateFaceLeftAlone) {
+    View page(Layer::Popups, "Cindra.Ui/PageFrame", nullptr, {{"title", "Settings"}});
+    const View popup(Layer::Popups, "Cindra.Ui/PopupFrame", nullptr, {{"headline", "A question"}});
+    for (int frame = 0; frame < 60; ++frame) {
+        Clock::Instance().Step(std::chrono::milliseconds(17));
+        QCoreApplication::processEvents();
+    }
+    const auto& cover = *page.Item()->findChild<Cover*>();
+    ASSERT_TRUE(cover.IsVeiled());
+
+    page.Raise();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cover.IsVeiled());
+    // Nothing follows the views' order through Qt's private face.
+    for (const View* view : {&std::as_const(page), &popup})
+        EXPECT_FALSE(std::ranges::any_of(QQuickItemPrivate::get(view->Item())->changeListeners, [](const auto& change) {
+            return change.types & QQuickItemPrivate::SiblingOrder;
+        }));
+}
+
+TEST_F(PaintingOnAnotherQt, AHiddenPartOfWhatIsMadeAheadPaintsAtOnce) {
+    QQuickItem folded;
+    folded.setParentItem(&Nursery::Instance().Item());
+    folded.setVisible(false);
+    RedSquare hidden;
+    hidden.setParentItem(&folded);
+    hidden.setSize({40, 40});
+
+    Stage::Instance().Window().grabWindow();
+    EXPECT_TRUE(Nursery::Instance().WillShow(hidden));
+    EXPECT_EQ(hidden.Painted, 1);
 }
 
 } // namespace
