@@ -7,13 +7,13 @@
 namespace tavrin {
 
 /// Whether `runningQt`, a version as `qVersion()` gives it, is the Qt that the engine was built with. The engine reads
-/// a few private parts of Qt, whose members it finds where that Qt has them, and so only on that very Qt.
+/// a little of Qt's private API, whose members it finds where that Qt has them, and so only on that very Qt.
 bool IsBuiltQt(std::string_view runningQt);
 
 /// The version of the Qt that the program runs on, or of the one that a test stands in for it.
 const char* RunningQt();
 
-/// Whether the program runs on the Qt that it was built with. What is made on another leaves Qt's private parts alone.
+/// Whether the program runs on the Qt that it was built with. What is made on another leaves Qt's private API alone.
 inline bool RunsOnBuiltQt() {
     return IsBuiltQt(RunningQt());
 }

@@ -70,11 +70,12 @@ int Engine::Run() {
 
     if (shaderCacheNotice)
         qWarning("%s", shaderCacheNotice->c_str());
-    // One Warning says what the engine goes without, as it leaves alone the private parts of Qt that it cannot read.
+    // One Warning says what the engine goes without, as it leaves alone the private API of Qt that it cannot read.
     if (!RunsOnBuiltQt())
-        qWarning("The engine leaves Qt's private parts alone on Qt %s, as it was built with Qt %s: the clock never "
-                 "sleeps, and screens made ahead paint their hidden parts too",
-                 RunningQt(), QT_VERSION_STR);
+        qWarning(
+            "The engine leaves Qt's private API alone on Qt %s, not the Qt %s that it was built with: the clock never "
+            "sleeps, and screens made ahead paint their hidden parts too",
+            RunningQt(), QT_VERSION_STR);
     else if (!m_Clock.CanSleep())
         qWarning("The clock never sleeps on Qt %s: it was built with Qt %s, and knows the animation timer of Qt 6.4",
                  RunningQt(), QT_VERSION_STR);

@@ -25,6 +25,8 @@ public:
     Restacks(const Restacks&) = delete;
     Restacks& operator=(const Restacks&) = delete;
 
+    bool Listens() const { return m_Listens; }
+
     /// Follows the views of the layers that covers lie in, and those alone.
     void Follow() {
         std::vector<QQuickItem*> views;
@@ -75,6 +77,10 @@ Occlusion::Occlusion(std::vector<QQuickItem*> layers, QQuickItem& tableScreen, Q
 }
 
 Occlusion::~Occlusion() = default;
+
+bool Occlusion::FollowsSiblingOrder() const {
+    return m_Restacks->Listens();
+}
 
 void Occlusion::Update(Cover& cover) {
     std::erase(m_Covers, &cover);

@@ -35,6 +35,9 @@ public:
     void Forget(Sight& sight);
     /// Passes over them all again once the change in hand is done.
     void PassSoon();
+    /// Whether it learns by itself of a new order among the views of a layer, which only Qt's private face tells, and
+    /// so only on the Qt that the engine was built with. Where it does not, `View::Raise` tells it.
+    bool FollowsSiblingOrder() const;
 
 private:
     /// Where an item lies from the back: its layer, then the z and the place among its layer's views of its view.

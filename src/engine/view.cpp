@@ -1,6 +1,5 @@
 #include "engine/view.h"
 
-#include "engine/built_qt.h"
 #include "engine/occlusion.h"
 #include "engine/stage.h"
 
@@ -38,7 +37,7 @@ void View::Raise() {
         m_Item->stackAfter(top);
         // What covers what learns of a new order among siblings from Qt's private face, which is left alone on a Qt
         // other than the one built with.
-        if (!RunsOnBuiltQt() && Occlusion::Exists())
+        if (Occlusion::Exists() && !Occlusion::Instance().FollowsSiblingOrder())
             Occlusion::Instance().PassSoon();
     }
 }
