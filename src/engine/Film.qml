@@ -2,7 +2,9 @@ import QtQuick
 import Cindra.Engine
 
 // A silent video that fills the item and plays once, or endlessly. Put a still picture under it: it draws nothing
-// where video cannot play, and there it never rolls and never ends.
+// where video cannot play, and there it never rolls and never ends. While nobody sees it, hidden, under an opaque page
+// or wholly under a popup's card, it lets go of its player and the frames that it decoded, and starts again when it
+// shows.
 Loader {
     id: root
 
@@ -13,7 +15,7 @@ Loader {
 
     signal ended()
 
-    active: Display.playsVideo && visible && video.toString() !== ""
+    active: Display.playsVideo && visible && !sight.hidden && video.toString() !== ""
     source: Qt.resolvedUrl("VideoSurface.qml")
     onLoaded: {
         item.endless = Qt.binding(() => root.endless);
@@ -21,6 +23,7 @@ Loader {
         item.playing = Qt.binding(() => root.playing);
     }
 
+    Sight { id: sight }
     Connections {
         target: root.item
         function onEnded() { root.ended() }

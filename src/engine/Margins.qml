@@ -23,6 +23,9 @@ Item {
         const bottom = Math.min(height, Math.floor(clip.y + screen.y + screen.height * screen.scale + slack))
         return Qt.rect(left, top, right - left, bottom - top)
     }
+    // Whether the window has pixels that the screen does not cover whole, where the backdrop shows.
+    readonly property bool edged: inside.x > 0 || inside.y > 0 || inside.x + inside.width < width
+                                  || inside.y + inside.height < height
 
     component Strip: ShaderEffectSource {
         readonly property real unit: root.backdrop.scale

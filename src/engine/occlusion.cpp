@@ -74,6 +74,10 @@ Occlusion::Occlusion(std::vector<QQuickItem*> layers, QQuickItem& tableScreen, Q
             PassSoon();
         });
     m_Restacks->Follow();
+    // The backdrop shows, or no longer shows, around a screen that the window is resized to or from.
+    const QMetaObject& margin = *m_Margins.metaObject();
+    connect(&m_Margins, margin.property(margin.indexOfProperty("edged")).notifySignal(), this,
+            staticMetaObject.method(staticMetaObject.indexOfSlot("PassSoon()")));
 }
 
 Occlusion::~Occlusion() = default;
@@ -141,13 +145,15 @@ std::size_t Occlusion::HideCovered() {
     return covered;
 }
 
-// What lies under a popup at rest takes no input, and may be kept as one picture.
+// What lies under a popup at rest takes no input, and may be kept as one picture; a page that another opaque one hides
+// shows nothing, and its picture would be drawn for nobody.
 void Occlusion::Veil() {
     for (Cover* cover : m_Covers) {
         const auto depth = DepthOf(*cover);
-        cover->SetVeiled(!cover->IsSeeThrough() && std::ranges::any_of(m_Covers, [&](const Cover* veil) {
-            return veil->IsSeeThrough() && DepthOf(*veil) > depth;
-        }));
+        cover->SetVeiled(!cover->IsSeeThrough() && !IsBuried(depth) &&
+                         std::ranges::any_of(m_Covers, [&](const Cover* veil) {
+                             return veil->IsSeeThrough() && DepthOf(*veil) > depth;
+                         }));
     }
 }
 
@@ -195,11 +201,21 @@ void Occlusion::JudgeSights() {
         sight->SetHidden(IsHidden(*sight));
 }
 
+bool Occlusion::IsBuried(const Depth& depth) const {
+    // The backdrop shows at the window's edges where the screen leaves any.
+    if (std::get<0>(depth) == static_cast<std::size_t>(Layer::Backdrop) && m_Margins.property("edged").toBool())
+        return false;
+    return std::ranges::any_of(m_Covers,
+                               [&](const Cover* cover) { return !cover->IsSeeThrough() && DepthOf(*cover) > depth; });
+}
+
 bool Occlusion::IsHidden(const Sight& sight) const {
     if (!sight.isVisible())
         return false;
     const auto depth = DepthOf(sight);
-    if (std::get<0>(depth) == 0)
+    if (IsBuried(depth))
+        return true;
+    if (std::get<0>(depth) < static_cast<std::size_t>(Layer::TableTop))
         return false;
     return std::ranges::any_of(m_Covers, [&](const Cover* cover) {
         const QQuickItem* solid = cover->Solid();
@@ -209,7 +225,7 @@ bool Occlusion::IsHidden(const Sight& sight) const {
 }
 
 Occlusion::Depth Occlusion::DepthOf(const QQuickItem& item) const {
-    for (auto layer = static_cast<std::size_t>(Layer::TableTop); layer < m_Layers.size(); ++layer) {
+    for (std::size_t layer = 0; layer < m_Layers.size(); ++layer) {
         if (!m_Layers[layer]->isAncestorOf(&item))
             continue;
         const QQuickItem* view = &item;

@@ -109,12 +109,19 @@ TEST_F(Staging, ACoverHidesTheLayersUnderItWhileItIsActiveAndVisible) {
     EXPECT_EQ(drawn(Layer::Table), 1);
 }
 
-TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {
+TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItThatShowAndHidesNothing) {
     const auto& page = Put(Layer::Screens, "Cover {}");
     auto& popup = Put(Layer::Popups, "Cover { seeThrough: true }");
+    EXPECT_TRUE(page.property("veiled").toBool());
+    // A page that another opaque one hides wholly, in its layer or above it, shows nothing to be kept as a picture.
+    auto* over = &Put(Layer::Screens, "Cover {}");
+    EXPECT_FALSE(page.property("veiled").toBool());
+    EXPECT_TRUE(over->property("veiled").toBool());
+    delete over;
+    EXPECT_TRUE(page.property("veiled").toBool());
     auto& console = Put(Layer::Debug, "Cover {}");
     auto& form = Put(Layer::Debug, "Cover { seeThrough: true }");
-    EXPECT_TRUE(page.property("veiled").toBool());
+    EXPECT_FALSE(page.property("veiled").toBool());
     EXPECT_TRUE(console.property("veiled").toBool());
     EXPECT_EQ(Drawn(form), 1);
     EXPECT_EQ(Drawn(Stage::Instance().LayerItem(Layer::Popups)), 0);
@@ -127,6 +134,8 @@ TEST_F(Staging, APopupAtRestVeilsTheCoversUnderItAndHidesNothing) {
     EXPECT_TRUE(console.property("veiled").toBool());
     console.setZ(0);
     EXPECT_FALSE(console.property("veiled").toBool());
+    console.setProperty("active", false);
+    EXPECT_TRUE(page.property("veiled").toBool());
     popup.setProperty("active", false);
     EXPECT_TRUE(page.property("veiled").toBool());
     form.setProperty("active", false);
@@ -198,6 +207,52 @@ TEST_F(Staging, WhatLiesWhollyUnderAPopupsCardAtRestIsOutOfSight) {
     EXPECT_TRUE(sight.IsHidden());
     popup.property("cover").value<Cover*>()->SetActive(false);
     EXPECT_FALSE(sight.IsHidden());
+}
+
+TEST_F(Staging, AFilmThatNobodySeesLetsGoOfItsPlayerAndPlaysAgainWhenItShows) {
+    Display::Instance().SetPlaysVideo(true);
+    constexpr auto Film = "Film { anchors.fill: parent; video: Assets.url('art/backgrounds/background_4.webm') }";
+    const auto& backdrop = Put(Layer::Backdrop, Film);
+    // A player that is let go of while it starts may leave behind what the multimedia library's threads still hold.
+    const auto plays = [this](const QQuickItem& film) {
+        if (!film.property("item").value<QObject*>())
+            return false;
+        SpinUntil([&] { return film.property("rolling").toBool(); });
+        return true;
+    };
+    EXPECT_TRUE(plays(backdrop));
+
+    // Under a page that fills the window the backdrop shows nowhere; in a window wider than the screen it shows at the
+    // sides. A page that comes to rest over the page that holds a film, or is leaving, counts as well.
+    auto* page = &Put(Layer::Screens, "Item { anchors.fill: parent; property alias active: cover.active; "
+                                      "Cover { id: cover } " +
+                                          std::string(Film) + " }");
+    const QQuickItem& inPage = *page->childItems().back();
+    Settle();
+    EXPECT_FALSE(plays(backdrop));
+    EXPECT_TRUE(plays(inPage));
+    auto& window = Stage::Instance().Window();
+    const QSize fitting = window.size();
+    window.resize(fitting.width() * 2, fitting.height());
+    Settle();
+    EXPECT_TRUE(plays(backdrop));
+    window.resize(fitting);
+    Settle();
+    EXPECT_FALSE(plays(backdrop));
+
+    auto* over = &Put(Layer::Popups, "Cover {}");
+    EXPECT_FALSE(plays(inPage));
+    over->setVisible(false);
+    EXPECT_TRUE(plays(inPage));
+    delete over;
+    page->setProperty("active", false);
+    EXPECT_TRUE(plays(backdrop));
+    page->setProperty("active", true);
+    EXPECT_FALSE(plays(backdrop));
+    delete page;
+    EXPECT_TRUE(plays(backdrop));
+    Display::Instance().SetPlaysVideo(false);
+    Settle();
 }
 
 TEST_F(Staging, AQmlWarningFailsTheTest) {
