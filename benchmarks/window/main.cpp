@@ -1,8 +1,9 @@
 // The floor that the game's figures are set against: a bare Qt Quick window with the 52 faces of the first pack, each
 // decoded at the size it is shown. Its arguments are the window's width and height, the assets folder and what moves
-// over the cards, if anything: "beat" beats a golden frame over a card endlessly, as a hint does, and "grow:WxH" grows
-// and shrinks a picture W by H pixels endlessly in the middle of the window. The file that CINDRA_FRAME_LOG names gets
-// the time of the first frame, in milliseconds of the system clock.
+// over the cards, if anything: "beat" beats a golden frame over a card endlessly, as a hint does, "grow:WxH" grows
+// and shrinks a picture W by H pixels endlessly in the middle of the window, and "film:PATH" plays the silent video at
+// PATH of the assets folder endlessly over the whole window, in place of the cards, as a video table does. The file
+// that CINDRA_FRAME_LOG names gets the time of the first frame, in milliseconds of the system clock.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,16 +21,24 @@ import QtQuick
 Item {
     id: root
 
-    required property string faces
+    required property string assets
     required property string motion
+    readonly property string faces: assets + "/art/faces/0"
     readonly property real cardWidth: width / 8
     readonly property var grown: motion.startsWith("grow:") ? motion.slice(5).split("x").map(Number) : [0, 0]
+    readonly property string film: motion.startsWith("film:") ? assets + "/" + motion.slice(5) : ""
 
     anchors.fill: parent
 
+    // Made only for a film, so that the multimedia libraries load only then.
+    Component.onCompleted: if (film !== "") Qt.createQmlObject("import QtQuick; import QtMultimedia; Item { " +
+        "anchors.fill: parent; VideoOutput { id: output; anchors.fill: parent; fillMode: VideoOutput.PreserveAspectCrop } " +
+        "MediaPlayer { source: '" + film + "'; videoOutput: output; loops: MediaPlayer.Infinite; " +
+        "Component.onCompleted: play() } }", root)
     Grid {
         id: cards
 
+        visible: root.film === ""
         anchors.fill: parent
         anchors.margins: cardWidth / 8
         columns: 7
@@ -95,7 +104,7 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication process(argc, argv);
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "Usage: %s WIDTH HEIGHT ASSETS [beat|grow:WxH]\n", argv[0]);
+        std::fprintf(stderr, "Usage: %s WIDTH HEIGHT ASSETS [beat|grow:WxH|film:PATH]\n", argv[0]);
         return 2;
     }
 
@@ -107,9 +116,9 @@ int main(int argc, char** argv) {
     QQmlEngine qml;
     QQmlComponent component(&qml);
     component.setData(Table, QUrl());
-    const QString faces = QUrl::fromLocalFile(QString(argv[3]) + "/art/faces/0").toString();
+    const QString assets = QUrl::fromLocalFile(QString(argv[3])).toString();
     const QString motion = argc == 5 ? argv[4] : "";
-    QObject* table = component.createWithInitialProperties({{"faces", faces}, {"motion", motion}});
+    QObject* table = component.createWithInitialProperties({{"assets", assets}, {"motion", motion}});
     if (!table) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;

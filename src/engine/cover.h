@@ -15,7 +15,8 @@ namespace tavrin {
 ///     Cover { active: root.shown && root.reveal === 1 }
 ///
 /// A `seeThrough` one, in a popup that dims what lies under it, hides nothing, but sets `veiled` on the opaque covers
-/// under it: what lies under a popup at rest takes no input, and may be kept as one picture.
+/// under it that no higher opaque one hides: what lies under a popup at rest takes no input, and may be kept as one
+/// picture.
 ///
 /// A see-through one that lays its `dimming` over all that lies under it may leave it to the opaque cover right under
 /// it, which then lays it over itself as its `veil`, in its own picture, and `dimmingTaken` says so: a frame over a
