@@ -5,13 +5,13 @@
 namespace tavrin {
 
 /// Says whether its parent is out of sight, lying under an opaque cover or wholly under the card of a popup at rest, so
-/// that what moves there may rest rather than draw frames that nobody sees. `margin` is how far the parent may reach beyond the bounds that
-/// it is laid out in, as it grows or swings:
+/// that what moves there may rest rather than draw frames that nobody sees. `margin` is how far the parent may reach
+/// beyond the bounds that it is laid out in, as it grows or swings:
 ///
 ///     Picture { id: badge; Sight { id: sight; margin: 7 } SequentialAnimation on beat { running: !sight.hidden } }
 ///
-/// It is judged as covers come and go, as the card or the parent change their size or place, and as the backdrop comes to
-/// show at the window's edges or no longer does.
+/// It is judged as covers come and go, as the card or the parent change their size or place, and as the backdrop comes
+/// to show at the window's edges or no longer does.
 class Sight : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
