@@ -150,6 +150,34 @@ TEST_F(Popups, PromptsComeOneAtATimeInTheirOrderAndNoneIsLost) {
     EXPECT_TRUE(queue.IsPromptUp());
 }
 
+TEST_F(Popups, ThePromptThatFollowsKeepsTheDimmingOfTheOneBefore) {
+    Place("Rectangle { anchors.fill: parent; color: 'white' }");
+    const QPoint beside(4, static_cast<int>(Window().height()) - 4);
+    Advance(0.05s);
+    const QColor bare = Window().grabWindow().pixelColor(beside);
+    PromptQueue queue;
+    QPointer<PopupWithMessage> first;
+    for (int prompt = 0; prompt < 2; ++prompt)
+        queue.OpenPopup(m_Owner, [&]() -> PopupWithMessage& {
+            auto& popup = PopupContainer::Open(m_Owner, "Cindra.Widgets/UpdateOffer");
+            if (!first)
+                first = &popup;
+            return popup;
+        });
+    Advance(0.5s);
+    const QColor dimmed = Window().grabWindow().pixelColor(beside);
+    ASSERT_LT(dimmed.lightness(), bare.lightness() - 20);
+
+    first->Close();
+    int lightest = 0;
+    for (auto passed = 0ms; passed < 400ms; passed += 10ms) {
+        Advance(10ms);
+        lightest = std::max(lightest, Window().grabWindow().pixelColor(beside).lightness());
+    }
+    EXPECT_LE(lightest, dimmed.lightness() + 2);
+    EXPECT_EQ(Window().grabWindow().pixelColor(beside), dimmed);
+}
+
 TEST_F(Popups, UpdateHandlersAddUpAndOnlyLaterClosesIt) {
     std::string ran;
     auto& popup = PopupContainer::Open<UpdatePopup>(m_Owner);
