@@ -28,10 +28,44 @@ Reveal {
     signal closeRequested()
     signal tappedBeside()
 
+    // Whether it came as another frame left, and took that one's dimming over, or left and gave its dimming to one that
+    // came.
+    property bool dimmingTakenOver: false
+    property bool dimmingGiven: false
+
+    function takeOverDimming() {
+        const leaving = Dimming.leaving
+        if (!leaving || leaving === root || leaving.parent !== root.parent || leaving.reveal === 0 || leaving.dimmingGiven)
+            return
+        leaving.dimmingGiven = true
+        dimmingTakenOver = true
+        Dimming.leaving = null
+    }
+    function forget() { if (Dimming.leaving === root) Dimming.leaving = null }
+
     anchors.fill: parent
+    onShownChanged: {
+        if (shown) {
+            forget()
+            dimmingGiven = false
+            takeOverDimming()
+        } else {
+            dimmingTakenOver = false
+            if (!dimmingGiven && reveal > 0)
+                Dimming.leaving = root
+        }
+    }
+    onHidden: forget()
+    Component.onCompleted: if (shown) takeOverDimming()
+    Component.onDestruction: forget()
 
     // At rest over a page, the page lays this dimming over its own picture instead.
-    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.reveal; visible: !cover.dimmingTaken }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: root.dimmingGiven ? 0 : root.dimmingTakenOver ? 1 : root.reveal
+        visible: !cover.dimmingTaken
+    }
     InputBlocker { onClicked: mouse => { if (!card.contains(mapToItem(card, mouse.x, mouse.y))) root.tappedBeside() } }
     BackHandler { onPressed: if (root.closable) root.closeRequested() }
     Cover { id: cover; seeThrough: true; dimming: Theme.scrim; solid: card; active: root.shown && root.reveal === 1 }

@@ -177,6 +177,25 @@ TEST_F(LeagueScreens, APlayerWhoIsNotFirstIsEncouragedOnceEachThursday) {
     }
 }
 
+TEST_F(LeagueScreens, ASeasonsResultAndTheThursdayCheerComeOneAfterTheOther) {
+    Clock::Instance().SetDate(QDateTime(QDate(2027, 3, 18), QTime(12, 0), Clock::Instance().TimeZone()));
+    auto state = SeasonAt(5);
+    state.mutable_previous_season_result()->mutable_league()->set_code("intern");
+    Receive(state);
+    Screens->ShowWeekendResult();
+    Screens->TryShowKeepGoing();
+    WaitFor("seasonResult");
+    Step(0.4s);
+    EXPECT_FALSE(IsShown("leagueKeepGoing"));
+
+    Press("seasonResult/first");
+    WaitFor("leagueKeepGoing");
+    EXPECT_FALSE(IsShown("seasonResult"));
+    EXPECT_TRUE(IsTimerRunning());
+    Press("leagueKeepGoing/first");
+    EXPECT_FALSE(Get<PromptQueue>().IsPromptUp());
+}
+
 TEST_F(LeagueScreens, MissingProgressNeitherStrandsTheResultScreenNorPromisesAMultiplier) {
     auto& congrats = Get<CongratsController>();
     const LeagueResultBlock block(congrats, *League, *Screens, Get<ISoundManager>());

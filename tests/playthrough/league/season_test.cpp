@@ -1,4 +1,5 @@
 #include "engine/display.h"
+#include "engine/nursery.h"
 #include "game/core/table/driver/table_driver.h"
 #include "game/core/table/solitaire_logic.h"
 #include "game/core/views/table_view.h"
@@ -183,6 +184,28 @@ TEST_F(LeagueSeason, ANewPlayerQualifiesClimbsLeavesReturnsAndEndsASeason) {
     WaitUntilGone("streakBar");
     Press("leagueChange/first");
     EXPECT_FALSE(League().GetCurrentState()->has_previous_season_result());
+}
+
+// The offer comes over the result screen as the qualification's bar is full: it is made in the frames of the fill,
+// so that its coming takes no long frame.
+TEST_F(LeagueSeason, TheOfferToJoinIsMadeWhileTheBarFills) {
+    Report(3, 100);
+    Win(500);
+    const QQuickItem& nursery = Nursery::Instance().Item();
+    const auto isMaking = [&nursery] {
+        return std::ranges::any_of(nursery.childItems(),
+                                   [](const QQuickItem* item) { return item->objectName() == "leagueJoin"; });
+    };
+    bool wasMadeAhead = false;
+    for (int frame = 0; frame < 200 && !IsShown("leagueJoin"); ++frame) {
+        wasMadeAhead = wasMadeAhead || isMaking();
+        Step(0.02s);
+    }
+    ASSERT_TRUE(IsShown("leagueJoin"));
+    EXPECT_TRUE(wasMadeAhead);
+    EXPECT_FALSE(isMaking());
+    Press("leagueJoin/second");
+    WaitUntilGone("leagueJoin");
 }
 
 TEST_F(LeagueSeason, APlayerWhoPutsOffJoiningIsNotAskedAgainAfterEachWinAndCanJoinFromTheButton) {

@@ -18,26 +18,31 @@ Action ThenClose(Action action, PopupWithMessage& popup) {
 } // namespace
 
 void Prompts::OpenHintTutorial(Action onAccept) {
-    Open("Cindra.Hud/HintTutorial", std::move(onAccept), {});
+    OpenInTurn("Cindra.Hud/HintTutorial", std::move(onAccept), {});
 }
 
 void Prompts::OpenShuffleTutorial(Action onAccept) {
-    Open("Cindra.Hud/ShuffleTutorial", std::move(onAccept), {});
+    OpenInTurn("Cindra.Hud/ShuffleTutorial", std::move(onAccept), {});
 }
 
 void Prompts::OpenCustomizationTutorial(Action onDecline) {
-    Open("Cindra.Hud/CustomizationTutorial", {}, std::move(onDecline));
+    OpenInTurn("Cindra.Hud/CustomizationTutorial", {}, std::move(onDecline));
 }
 
 void Prompts::OpenPushRequest() {
     if (std::exchange(m_IsPushOffered, true))
         return;
-    m_Queue.Open([this](PromptQueue::Done done) {
+    m_Queue.OpenPopup(*this, [this]() -> PopupWithMessage& {
         auto& popup = Open("Cindra.Hud/NotificationPopupRequest", {}, {});
-        popup.AddFirstButtonClickHandler([this, &popup] { RequestPush(&popup); });
-        connect(&popup, &PopupWithMessage::OnClosed, this, done);
-        connect(&popup, &QObject::destroyed, this, done);
+        return popup.AddFirstButtonClickHandler([this, &popup] { RequestPush(&popup); });
     });
+}
+
+void Prompts::OpenInTurn(std::string viewType, Action onFirst, Action onSecond) {
+    m_Queue.OpenPopup(
+        *this,
+        [this, viewType = std::move(viewType), onFirst = std::move(onFirst),
+         onSecond = std::move(onSecond)]() -> PopupWithMessage& { return Open(viewType, onFirst, onSecond); });
 }
 
 PopupWithMessage& Prompts::Open(std::string viewType, Action onFirst, Action onSecond) {

@@ -13,7 +13,8 @@ class IPushNotificationRequester;
 class PopupWithMessage;
 class PromptQueue;
 
-/// The popups that introduce the hint, the shuffle, the themes and the reminders.
+/// The popups that introduce the hint, the shuffle, the themes and the reminders, each in its turn among the game's
+/// prompts.
 class Prompts : public QObject, public IPrompts {
 public:
     Prompts(IPushNotificationRequester& push, PromptQueue& queue) : m_Push(push), m_Queue(queue) {}
@@ -25,6 +26,7 @@ public:
     void OpenPushRequest() override;
 
 private:
+    void OpenInTurn(std::string viewType, Action onFirst, Action onSecond);
     PopupWithMessage& Open(std::string viewType, Action onFirst, Action onSecond);
     Task<> RequestPush(QPointer<PopupWithMessage> popup);
 

@@ -101,7 +101,8 @@ void LeaderboardUIController::OfferJoin(Action onPopUpClose, bool opensTable) {
                 onPopUpClose();
             done();
         };
-        auto& popup = PopupContainer::Open(*this, "Cindra.League/JoinPopup");
+        PopupWithMessage& popup = m_Join ? *std::exchange(m_Join, nullptr) : PrepareJoinPopup();
+        popup.Show();
         popup.AddFirstButtonClickHandler([this, &popup, close, opensTable] {
             popup.Close();
             ShowNameEntry(close, opensTable);
@@ -115,6 +116,15 @@ void LeaderboardUIController::OfferJoin(Action onPopUpClose, bool opensTable) {
         popup.AddSecondButtonClickHandler(later).SetDismissHandler(later);
         m_Tracking.TrackOpenLeaderboard("entrance");
     });
+}
+
+void LeaderboardUIController::PrepareJoin() {
+    if (!m_Join)
+        m_Join = &PrepareJoinPopup();
+}
+
+PopupWithMessage& LeaderboardUIController::PrepareJoinPopup() {
+    return PopupContainer::Prepare(*this, "Cindra.League/JoinPopup");
 }
 
 void LeaderboardUIController::ShowNameEntry(Action onPopUpClose, bool opensTable) {

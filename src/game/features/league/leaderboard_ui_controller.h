@@ -7,6 +7,8 @@
 #include "game/features/league/service/league_messages.h"
 #include "game/features/widgets/popup_container.h"
 
+#include <QPointer>
+
 #include <set>
 
 namespace tavrin::pelk {
@@ -44,6 +46,8 @@ public:
     Task<> ShowLeaderboard();
     /// `onPopUpClose` runs once the player has registered or put it off.
     void ShowLeaderboardJoin(Action onPopUpClose = {});
+    /// Makes the offer to join ahead, for a `ShowLeaderboardJoin` that is soon to come.
+    void PrepareJoin();
     void ShowQualificationPopUp();
     void ShowLeaderboardPopUp();
     void ShowHowItWorks();
@@ -52,10 +56,10 @@ public:
     void ReJoin();
     void ShowMultiplierChange();
 
-    /// Shows how the last season ended, if the state says so.
+    /// Shows how the last season ended, if the state says so, in its turn among the game's prompts.
     void ShowWeekendResult();
     void SeasonComplete();
-    /// Encourages a player who is not first, once each Thursday.
+    /// Encourages a player who is not first, once each Thursday, in its turn among the game's prompts.
     void TryShowKeepGoing();
 
     void DisplayLeaderboardParticipants(LeaderboardWindow& window, const proto::game::LeaderboardState& state) const;
@@ -76,11 +80,12 @@ private:
     /// The join offer, and the name entry after it. Joined from the league button, the player sees the table then.
     void OfferJoin(Action onPopUpClose, bool opensTable);
     void ShowNameEntry(Action onPopUpClose, bool opensTable);
+    PopupWithMessage& PrepareJoinPopup();
     bool HasName() const;
     Task<> ShowTableOnceJoined(Task<> joining);
     PopupWithMessage& ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result);
     PopupWithMessage& ShowLeagueChange(const proto::game::LeaderboardState& state);
-    void ShowKeepGoing(const proto::game::LeaderboardState& state);
+    PopupWithMessage& ShowKeepGoing(const proto::game::LeaderboardState& state);
 
     void PauseTime(TimerHold hold);
     /// Lets go of `hold`, if it is held. The timer runs again once no other popup holds it.
@@ -96,6 +101,7 @@ private:
     PromptQueue& m_Prompts;
     SpriteContainer m_LeagueFlags = SpriteContainer::Load("Leaderboard/LeagueIcons");
     SpriteContainer m_CountryFlags = SpriteContainer::Load("Leaderboard/CountryFlags");
+    QPointer<PopupWithMessage> m_Join; ///< The offer to join, made ahead.
     bool m_IsAccountRemoved = false;
     std::set<TimerHold> m_TimerHolds;
     TaskSource<> m_LastClosed;

@@ -6,6 +6,7 @@
 #include "game/features/league/popups/leaderboard_update_league_pop_up.h"
 #include "game/features/league/service/leaderboard_constants.h"
 #include "game/features/league/service/leaderboard_controller.h"
+#include "game/features/widgets/prompt_queue.h"
 
 #include <fmt/format.h>
 #include <tavrin/cindra/protocol/game/leaderboard.pb.h>
@@ -37,16 +38,20 @@ void LeaderboardUIController::ShowWeekendResult() {
     const bool isSameLeague = state->current_season().league().code() == result.league().code();
     Preferences::Instance().SetInt(Prefs::WeekResultShowed, isSameLeague ? 0 : -1);
 
-    PauseTime(TimerHold::SeasonResult);
-    PopupWithMessage& popup = isSameLeague ? ShowSameLeagueResult(result) : ShowLeagueChange(*state);
-    const Action acknowledge = [this, &popup] {
-        SeasonComplete();
-        popup.Close();
-        UnPauseTime(TimerHold::SeasonResult);
-    };
-    popup.AddFirstButtonClickHandler(acknowledge).SetDismissHandler(acknowledge);
-    // The two labels look swapped, but the reports are built on them as they are.
-    m_Tracking.TrackOpenLeaderboard(isSameLeague ? "league_upgrade" : "season_results");
+    m_Prompts.OpenPopup(*this, [this, state, isSameLeague]() -> PopupWithMessage& {
+        PauseTime(TimerHold::SeasonResult);
+        PopupWithMessage& popup =
+            isSameLeague ? ShowSameLeagueResult(state->previous_season_result()) : ShowLeagueChange(*state);
+        const Action acknowledge = [this, &popup] {
+            SeasonComplete();
+            popup.Close();
+            UnPauseTime(TimerHold::SeasonResult);
+        };
+        popup.AddFirstButtonClickHandler(acknowledge).SetDismissHandler(acknowledge);
+        // The two labels look swapped, but the reports are built on them as they are.
+        m_Tracking.TrackOpenLeaderboard(isSameLeague ? "league_upgrade" : "season_results");
+        return popup;
+    });
 }
 
 PopupWithMessage& LeaderboardUIController::ShowSameLeagueResult(const proto::game::LeaderboardSeasonResult& result) {
@@ -85,14 +90,15 @@ void LeaderboardUIController::TryShowKeepGoing() {
         return;
 
     Preferences::Instance().SetString(Prefs::FirstThursdayGame, fmt::to_string(TicksOf(now)));
-    ShowKeepGoing(*state);
+    m_Prompts.OpenPopup(*this, [this, state]() -> PopupWithMessage& { return ShowKeepGoing(*state); });
 }
 
-void LeaderboardUIController::ShowKeepGoing(const LeaderboardState& state) {
+PopupWithMessage& LeaderboardUIController::ShowKeepGoing(const LeaderboardState& state) {
     auto& popup = PopupContainer::Open<LeaderboardKeepGoingPopUp>(*this).FillData(state, m_CountryFlags);
     const Action close = [&popup] { popup.Close(); };
     popup.AddFirstButtonClickHandler(close).AddSecondButtonClickHandler(close);
     m_Tracking.TrackOpenLeaderboard("keep_going");
+    return popup;
 }
 
 } // namespace tavrin::cindra

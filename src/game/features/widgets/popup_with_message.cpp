@@ -76,12 +76,17 @@ PopupWithMessage& PopupWithMessage::SetDismissHandler(Action action) {
     return *this;
 }
 
+void PopupWithMessage::Prepare() {
+    if (!m_IsClosed && !m_View && !m_Next)
+        m_Next = PreparedView(m_Layer, m_ViewType, this);
+}
+
 void PopupWithMessage::Show() {
     if (m_IsClosed)
         return;
     m_Releasing.Stop();
     if (!m_View)
-        m_View = View(m_Layer, m_ViewType, this);
+        m_View = m_Next ? m_Next.Take() : View(m_Layer, m_ViewType, this);
     m_View.Raise();
     if (std::exchange(m_IsShown, true))
         return;

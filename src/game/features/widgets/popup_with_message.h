@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prepared_view.h"
 #include "engine/task.h"
 #include "engine/view.h"
 #include "game/features/widgets/popup_button.h"
@@ -53,6 +54,9 @@ public:
 
     bool IsShown() const { return m_IsShown; }
 
+    /// Makes its looks ahead, a little in each of the frames before a `Show` that is soon to come.
+    void Prepare();
+
     /// Brings the popup up, above every other one.
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Hide();
@@ -90,6 +94,7 @@ private:
     bool m_IsShown = false;
     bool m_IsClosed = false;
     Task<> m_Releasing;
+    PreparedView m_Next;
     View m_View;
 };
 

@@ -1,5 +1,7 @@
 #include "game/features/widgets/prompt_queue.h"
 
+#include "game/features/widgets/popup_with_message.h"
+
 #include <QPointer>
 
 namespace tavrin::cindra {
@@ -8,6 +10,16 @@ void PromptQueue::Open(Opener open) {
     m_Waiting.push_back(std::move(open));
     if (!m_IsPromptUp)
         OpenNext();
+}
+
+void PromptQueue::OpenPopup(QObject& owner, std::function<PopupWithMessage&()> open) {
+    Open([owner = QPointer(&owner), open = std::move(open)](const Done& done) {
+        if (!owner)
+            return done();
+        PopupWithMessage& popup = open();
+        connect(&popup, &PopupWithMessage::OnHidden, &popup, done);
+        connect(&popup, &QObject::destroyed, done);
+    });
 }
 
 void PromptQueue::OpenNext() {

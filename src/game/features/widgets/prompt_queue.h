@@ -7,12 +7,13 @@
 
 namespace tavrin::cindra {
 
-/// Lets the prompts that the game brings up by itself come one at a time: one that comes while another is up waits
-/// until that one is done, so that none lies under another.
+class PopupWithMessage;
+
+/// Lets the popups that the game brings up by itself come one at a time: one that comes while another is up waits
+/// until that one is done, so that none lies under another, and they come in the order they were asked for.
 ///
-///     queue.Open([this](PromptQueue::Done done) {
-///         auto& popup = PopupContainer::Open(*this, "Cindra.Hud/NotificationPopupRequest");
-///         connect(&popup, &PopupWithMessage::OnClosed, this, done);
+///     queue.OpenPopup(*this, [this]() -> PopupWithMessage& {
+///         return PopupContainer::Open(*this, "Cindra.Hud/NotificationPopupRequest");
 ///     });
 class PromptQueue : public QObject {
 public:
@@ -22,6 +23,10 @@ public:
 
     /// Runs `open` now, or once the prompts before it are done. What it opens must run `done` once it has gone.
     void Open(Opener open);
+
+    /// Opens the popup that `open` gives once its turn comes. The turn ends as the popup hides or goes; should `owner`
+    /// have gone by then, the turn passes on.
+    void OpenPopup(QObject& owner, std::function<PopupWithMessage&()> open);
 
     bool IsPromptUp() const { return m_IsPromptUp; }
 

@@ -1,5 +1,6 @@
 #include "game/features/widgets/info_popup_controller.h"
 #include "game/features/widgets/popup_container.h"
+#include "game/features/widgets/prompt_queue.h"
 #include "game/features/widgets/short_message_popup.h"
 #include "game/features/widgets/update_popup.h"
 #include "game/features/widgets/widget_test.h"
@@ -111,6 +112,70 @@ TEST_F(Popups, AHiddenPopupLetsGoOfItsLooksOnceFadedAndMakesThemAgain) {
     Advance(0.3s);
     EXPECT_TRUE(Find("updateOffer"));
     EXPECT_EQ(TextOf("message"), "Still here");
+}
+
+TEST_F(Popups, PromptsComeOneAtATimeInTheirOrderAndNoneIsLost) {
+    PromptQueue queue;
+    std::string opened;
+    std::vector<QPointer<PopupWithMessage>> popups;
+    const auto ask = [&](QObject& owner, char name) {
+        queue.OpenPopup(owner, [&, name]() -> PopupWithMessage& {
+            opened += name;
+            popups.emplace_back(&PopupContainer::Open(owner, "Cindra.Widgets/UpdateOffer"));
+            return *popups.back();
+        });
+    };
+    auto gone = std::make_unique<QObject>();
+    ask(m_Owner, 'a');
+    ask(m_Owner, 'b');
+    ask(*gone, 'c');
+    ask(m_Owner, 'd');
+    ask(m_Owner, 'e');
+    Advance(0.3s);
+    EXPECT_EQ(opened, "a");
+
+    // One that is closed, one that is only hidden, and one that goes with its owner each end their turn; a prompt
+    // whose owner went while it waited lets the next one come.
+    popups.back()->Close();
+    Advance(0.3s);
+    EXPECT_EQ(opened, "ab");
+    gone.reset();
+    popups.back()->Hide();
+    Advance(0.3s);
+    EXPECT_EQ(opened, "abd");
+    delete popups.back();
+    Advance(0.3s);
+    EXPECT_EQ(opened, "abde");
+    EXPECT_TRUE(popups.back()->IsShown());
+    EXPECT_TRUE(queue.IsPromptUp());
+}
+
+TEST_F(Popups, ThePromptThatFollowsKeepsTheDimmingOfTheOneBefore) {
+    Place("Rectangle { anchors.fill: parent; color: 'white' }");
+    const QPoint beside(4, static_cast<int>(Window().height()) - 4);
+    Advance(0.05s);
+    const QColor bare = Window().grabWindow().pixelColor(beside);
+    PromptQueue queue;
+    QPointer<PopupWithMessage> first;
+    for (int prompt = 0; prompt < 2; ++prompt)
+        queue.OpenPopup(m_Owner, [&]() -> PopupWithMessage& {
+            auto& popup = PopupContainer::Open(m_Owner, "Cindra.Widgets/UpdateOffer");
+            if (!first)
+                first = &popup;
+            return popup;
+        });
+    Advance(0.5s);
+    const QColor dimmed = Window().grabWindow().pixelColor(beside);
+    ASSERT_LT(dimmed.lightness(), bare.lightness() - 20);
+
+    first->Close();
+    int lightest = 0;
+    for (auto passed = 0ms; passed < 400ms; passed += 10ms) {
+        Advance(10ms);
+        lightest = std::max(lightest, Window().grabWindow().pixelColor(beside).lightness());
+    }
+    EXPECT_LE(lightest, dimmed.lightness() + 2);
+    EXPECT_EQ(Window().grabWindow().pixelColor(beside), dimmed);
 }
 
 TEST_F(Popups, UpdateHandlersAddUpAndOnlyLaterClosesIt) {

@@ -81,10 +81,13 @@ Task<> LeagueResultBlock::AnimateQualification(int current, int target) {
     m_Congrats.SetNewGameEnabled(false);
     m_IsQualifying = true;
     m_QualificationGamesText = QString("%1/%2").arg(current).arg(target);
+    const bool isQualified = current == target;
+    // The offer comes over this screen as the bar is full: it is made in the frames of the fill.
+    if (isQualified && IsJoinOfferDue())
+        m_Screens.PrepareJoin();
     fill(0);
     co_await Tween(QualificationProgressFillTime, fill);
 
-    const bool isQualified = current == target;
     if (isQualified) {
         Set(m_IconAnimates, true);
     } else {
@@ -98,11 +101,14 @@ Task<> LeagueResultBlock::AnimateQualification(int current, int target) {
         OfferToJoin();
 }
 
+bool LeagueResultBlock::IsJoinOfferDue() {
+    return Preferences::Instance().GetInt(LeaderboardConstants::Prefs::LeaderboardJoinKey) != 1;
+}
+
 void LeagueResultBlock::OfferToJoin() {
-    Preferences& preferences = Preferences::Instance();
-    if (preferences.GetInt(LeaderboardConstants::Prefs::LeaderboardJoinKey) == 1)
+    if (!IsJoinOfferDue())
         return;
-    preferences.SetInt(LeaderboardConstants::Prefs::LeaderboardJoinKey, 1);
+    Preferences::Instance().SetInt(LeaderboardConstants::Prefs::LeaderboardJoinKey, 1);
     m_Screens.ShowLeaderboardJoin([this] {
         Set(m_IconAnimates, false);
         ReleaseNewGame();

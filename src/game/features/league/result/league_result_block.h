@@ -41,6 +41,7 @@ private:
     void ShowState(const LeagueState& previous);
     void ShowParticipation(const LeagueState& current, const LeagueState& previous);
     Task<> AnimateQualification(int current, int target);
+    static bool IsJoinOfferDue();
     void OfferToJoin();
     Task<> AnimateParticipation(LeagueState current, bool hasClimbed);
     void UpdateMultiplicator();

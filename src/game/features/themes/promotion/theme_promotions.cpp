@@ -4,12 +4,13 @@
 #include "game/features/hud/solitaire_ui_controller.h"
 #include "game/features/themes/promotion/theme_offer_popup.h"
 #include "game/features/widgets/popup_container.h"
+#include "game/features/widgets/prompt_queue.h"
 
 namespace tavrin::cindra {
 
 ThemePromotions::ThemePromotions(ThemesController& themes, IAdsPolicy& ads, SolitaireUiController& ui,
-                                 ITrackingManager& tracking)
-    : m_Themes(themes), m_Ads(ads), m_Ui(ui), m_Tracking(tracking) {
+                                 ITrackingManager& tracking, PromptQueue& prompts)
+    : m_Themes(themes), m_Ads(ads), m_Ui(ui), m_Tracking(tracking), m_Prompts(prompts) {
     connect(&ui, &SolitaireUiController::OnCheckPromotion, this, [this] { CheckPromotion(); });
 }
 
@@ -45,7 +46,10 @@ Task<> ThemePromotions::ShowPromotion(CustomizationPromotion promotion) {
         m_Themes.SendShowPromotion(promotion);
         ShowExpiredTheme();
     };
-    PopupContainer::Open<PromotionPopup>(*this, m_Tracking, current, *offered, promotion.is_holiday(), select, close);
+    m_Prompts.OpenPopup(*this, [=, this, offered = *offered]() -> PopupWithMessage& {
+        return PopupContainer::Open<PromotionPopup>(*this, m_Tracking, current, offered, promotion.is_holiday(), select,
+                                                    close);
+    });
 }
 
 Task<> ThemePromotions::ShowExpiredTheme() {
@@ -56,7 +60,9 @@ Task<> ThemePromotions::ShowExpiredTheme() {
     const auto configs = co_await LoadOverCurrent(expired);
     const auto getAgain = [this, expired](QPointF button) { UnlockForVideo(expired, button); };
     if (configs)
-        PopupContainer::Open<ExpiredPopup>(*this, m_Tracking, *configs, getAgain);
+        m_Prompts.OpenPopup(*this, [this, getAgain, configs = *configs]() -> PopupWithMessage& {
+            return PopupContainer::Open<ExpiredPopup>(*this, m_Tracking, configs, getAgain);
+        });
 }
 
 void ThemePromotions::OnSelectCustomization(const CustomizationPromotion& promotion, const ThemeItems& items,

@@ -6,12 +6,15 @@
 
 namespace tavrin::cindra {
 
+class PromptQueue;
 class SolitaireUiController;
 
-/// When the main screen checks for a promotion: offers an unseen one, or else the picks whose week has run out.
+/// When the main screen checks for a promotion: offers an unseen one, or else the picks whose week has run out, each in
+/// its turn among the game's prompts.
 class ThemePromotions : public QObject {
 public:
-    ThemePromotions(ThemesController& themes, IAdsPolicy& ads, SolitaireUiController& ui, ITrackingManager& tracking);
+    ThemePromotions(ThemesController& themes, IAdsPolicy& ads, SolitaireUiController& ui, ITrackingManager& tracking,
+                    PromptQueue& prompts);
 
 private:
     Task<> CheckPromotion();
@@ -27,6 +30,7 @@ private:
     IAdsPolicy& m_Ads;
     SolitaireUiController& m_Ui;
     ITrackingManager& m_Tracking;
+    PromptQueue& m_Prompts;
 };
 
 } // namespace tavrin::cindra
