@@ -81,8 +81,8 @@ private:
     SSL* m_Tls;
 };
 
-HangingUpServer::HangingUpServer(int answered, Answerer answerer, Wire wire)
-    : m_Answered(answered), m_Answerer(std::move(answerer)), m_Wire(wire) {
+HangingUpServer::HangingUpServer(int answered, Answerer answerer, Wire wire, const CertificateKind& certificate)
+    : m_Answered(answered), m_Answerer(std::move(answerer)), m_Wire(wire), m_Certificate(certificate) {
     if (m_Wire != Wire::Http) {
         SSL_CTX* context = SSL_CTX_new(TLS_server_method());
         BIO* key = BIO_new_mem_buf(m_Certificate.KeyPem.data(), static_cast<int>(m_Certificate.KeyPem.size()));
@@ -198,7 +198,7 @@ void HangingUpServer::ServeHttp1(Link& link, const std::stop_token& stop) {
                         received.substr(headersEnd + 4, length)};
         received.erase(0, headersEnd + 4 + length);
         const auto answer = Take(std::move(arrival), requests++);
-        if (!answer || !link.Write(Http1Answer(*answer)))
+        if (!answer || !link.Write(Http1Answer(*answer)) || (m_ClosesOnceAnswered && requests >= m_Answered))
             return;
     }
 }

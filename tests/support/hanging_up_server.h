@@ -2,9 +2,11 @@
 
 #include "support/test_certificate.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@ struct Arrival {
     std::string Body;
 
     bool operator==(const Arrival&) const = default;
+    friend void PrintTo(const Arrival& arrival, std::ostream* out) { *out << arrival.Path << ' ' << arrival.Body; }
 };
 
 struct Answer {
@@ -35,10 +38,15 @@ public:
     /// The answer to a request, or none to hang up on it unanswered.
     using Answerer = std::function<std::optional<Answer>(const Arrival&)>;
 
-    explicit HangingUpServer(int answered, Answerer answerer = {}, Wire wire = Wire::Http);
+    explicit HangingUpServer(int answered, Answerer answerer = {}, Wire wire = Wire::Http,
+                             const CertificateKind& certificate = {});
     ~HangingUpServer();
 
     std::string Url(const std::string& path = "/") const;
+
+    /// Over HTTP/1.1, makes it close each connection as soon as it has answered, so that the request that would be
+    /// hung up on never arrives, as with a server that closes an idle connection before the next request comes.
+    void CloseOnceAnswered() { m_ClosesOnceAnswered = true; }
     const TestCertificate& Certificate() const { return m_Certificate; }
 
     std::vector<Arrival> Arrivals() const;
@@ -56,6 +64,7 @@ private:
     std::optional<Answer> Take(Arrival arrival, int count);
 
     int m_Answered;
+    std::atomic<bool> m_ClosesOnceAnswered = false;
     Answerer m_Answerer;
     Wire m_Wire;
     TestCertificate m_Certificate;
