@@ -12,11 +12,12 @@
 namespace tavrin::test {
 namespace {
 
-sockaddr_in Loopback(int port) {
-    return {.sin_family = AF_INET,
-            .sin_port = htons(static_cast<std::uint16_t>(port)),
-            .sin_addr = {htonl(INADDR_LOOPBACK)},
-            .sin_zero = {}};
+int PortOf(const std::string& url) {
+    const auto schemeEnd = url.find("://");
+    const auto portAt = schemeEnd == std::string::npos ? schemeEnd : url.find(':', schemeEnd + 3);
+    if (portAt == std::string::npos)
+        throw std::invalid_argument("The relay needs an address with a port");
+    return std::stoi(url.substr(portAt + 1));
 }
 
 bool Pass(int from, int to) {
@@ -27,50 +28,21 @@ bool Pass(int from, int to) {
 
 } // namespace
 
-ClosingRelay::ClosingRelay(const std::string& serverUrl) {
-    const auto schemeEnd = serverUrl.find("://");
-    const auto portAt = serverUrl.find(':', schemeEnd + 3);
-    if (schemeEnd == std::string::npos || portAt == std::string::npos)
-        throw std::invalid_argument("The relay needs an address with a port");
-    m_Scheme = serverUrl.substr(0, schemeEnd);
-    m_ServerPort = std::stoi(serverUrl.substr(portAt + 1));
-
-    m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-    auto address = Loopback(0);
-    socklen_t size = sizeof address;
-    if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_Socket, 16) != 0)
-        throw std::runtime_error("The relay could not listen");
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-    m_Port = ntohs(address.sin_port);
-    m_Acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
-}
-
-ClosingRelay::~ClosingRelay() {
-    m_Acceptor.request_stop();
-    m_Acceptor.join();
-    for (auto& connection : m_Connections)
-        connection.request_stop();
-    m_Connections.clear();
-    close(m_Socket);
-}
+ClosingRelay::ClosingRelay(const std::string& serverUrl)
+    : m_Scheme(serverUrl.substr(0, serverUrl.find("://"))), m_ServerPort(PortOf(serverUrl)),
+      m_Listener([this](int client, const std::stop_token& stop) { Carry(client, stop); }) {}
 
 std::string ClosingRelay::Url(const std::string& path) const {
-    return fmt::format("{}://127.0.0.1:{}{}", m_Scheme, m_Port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", m_Scheme, m_Listener.Port(), path);
 }
 
-void ClosingRelay::Accept(const std::stop_token& stop) {
-    pollfd waiting{.fd = m_Socket, .events = POLLIN, .revents = 0};
-    while (!stop.stop_requested())
-        if (poll(&waiting, 1, 20) > 0) {
-            const int client = accept(m_Socket, nullptr, nullptr);
-            m_Connections.emplace_back(
-                [this, client, armed = m_Armed.load()](const std::stop_token& ended) { Carry(client, armed, ended); });
-        }
-}
-
-void ClosingRelay::Carry(int client, int armedBefore, const std::stop_token& stop) {
+void ClosingRelay::Carry(int client, const std::stop_token& stop) {
+    const int armedBefore = m_Armed;
     const int server = socket(AF_INET, SOCK_STREAM, 0);
-    const auto address = Loopback(m_ServerPort);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(m_ServerPort)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)},
+                              .sin_zero = {}};
     if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         std::array<pollfd, 2> waiting{
             {{.fd = client, .events = POLLIN, .revents = 0}, {.fd = server, .events = POLLIN, .revents = 0}}};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/loopback_listener.h"
+
 #include <atomic>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace tavrin::test {
 
@@ -14,10 +14,6 @@ class ClosingRelay {
 public:
     /// Relays to the port of `serverUrl`.
     explicit ClosingRelay(const std::string& serverUrl);
-    ~ClosingRelay();
-
-    ClosingRelay(const ClosingRelay&) = delete;
-    ClosingRelay& operator=(const ClosingRelay&) = delete;
 
     /// The server's address for `path`, by way of the relay.
     std::string Url(const std::string& path = "/") const;
@@ -26,17 +22,13 @@ public:
     int Closed() const { return m_Closed; }
 
 private:
-    void Accept(const std::stop_token& stop);
-    void Carry(int client, int armedBefore, const std::stop_token& stop);
+    void Carry(int client, const std::stop_token& stop);
 
     std::string m_Scheme;
     int m_ServerPort = 0;
-    int m_Socket = -1;
-    int m_Port = 0;
     std::atomic<int> m_Armed = 0;
     std::atomic<int> m_Closed = 0;
-    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
-    std::jthread m_Acceptor;
+    LoopbackListener m_Listener;
 };
 
 } // namespace tavrin::test

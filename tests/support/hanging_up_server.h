@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/loopback_listener.h"
 #include "support/test_certificate.h"
 
 #include <atomic>
@@ -8,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tavrin::test {
@@ -55,7 +55,6 @@ public:
 private:
     class Link;
 
-    void Accept(const std::stop_token& stop);
     void Serve(int socket, const std::stop_token& stop);
     void ServeHttp1(Link& link, const std::stop_token& stop);
     void ServeHttp2(Link& link, const std::stop_token& stop);
@@ -69,12 +68,9 @@ private:
     Wire m_Wire;
     TestCertificate m_Certificate;
     void* m_Tls = nullptr; // The OpenSSL context, kept out of the header.
-    int m_Socket = -1;
-    int m_Port = 0;
     mutable std::mutex m_Mutex;
     std::vector<Arrival> m_Arrivals;
-    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
-    std::jthread m_Acceptor;
+    LoopbackListener m_Listener;
 };
 
 } // namespace tavrin::test
