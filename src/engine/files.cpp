@@ -33,7 +33,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 std::optional<std::uintmax_t> FreeRoomAt(const std::filesystem::path& path) {
     std::error_code error;
-    for (auto folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    // A relative path lies under the working folder, which its walk up would otherwise never reach.
+    const auto whole = std::filesystem::absolute(path, error);
+    if (error)
+        return std::nullopt;
+    for (auto folder = whole.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         if (const auto space = std::filesystem::space(folder, error); !error)
             return space.available;
         if (folder == folder.root_path())

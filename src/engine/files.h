@@ -16,7 +16,7 @@ struct FileError : std::runtime_error {
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Room that this user may still fill on the disk that holds `path`, or would hold it if it were made: that of its
-/// nearest folder that exists. None when nothing can be measured.
+/// nearest folder that exists, a relative path taken from the working folder. None when nothing can be measured.
 std::optional<std::uintmax_t> FreeRoomAt(const std::filesystem::path& path);
 
 /// Writes, syncs and renames, so that the file is always whole; only its owner may read it. Makes missing folders.

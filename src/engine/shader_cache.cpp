@@ -85,11 +85,14 @@ std::optional<fs::path> ShaderCacheFolder() {
 
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed) {
     const auto index = IndexInUse();
-    const auto free = index ? FreeRoomAt(*index) : std::nullopt;
-    if (!free)
+    if (!index)
         return std::nullopt;
+    const auto free = FreeRoomAt(*index);
     std::string reason;
-    if (*free < needed)
+    if (!free)
+        reason = fmt::format("The free room on the disk of {} cannot be measured",
+                             index->parent_path().parent_path().string());
+    else if (*free < needed)
         reason = fmt::format("Only {} kB are free on the disk of {}", *free / 1024,
                              index->parent_path().parent_path().string());
     else if (const auto failure = FillHoles(*index))

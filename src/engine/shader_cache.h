@@ -16,10 +16,11 @@ inline constexpr std::uintmax_t ShaderCacheRoom = 32 << 20;
 /// when the variable that decides is empty, as the driver then keeps no cache.
 std::optional<std::filesystem::path> ShaderCacheFolder();
 
-/// Turns the driver's shader cache off for this run when its disk has less than `needed` bytes free, or no room for
-/// the blocks that its index leaves out; else gives the index those blocks. Only a value of MESA_SHADER_CACHE_DISABLE
-/// (or of MESA_GLSL_CACHE_DISABLE, when that is unset) that the driver reads as yes leaves the cache alone, as it is
-/// off already. Call it before any OpenGL context is made. Returns what to log when it turns the cache off.
+/// Turns the driver's shader cache off for this run when its disk has less than `needed` bytes free, room that cannot
+/// be measured, or no room for the blocks that its index leaves out; else gives the index those blocks. Only a value of
+/// MESA_SHADER_CACHE_DISABLE (or of MESA_GLSL_CACHE_DISABLE, when that is unset) that the driver reads as yes leaves
+/// the cache alone, as it is off already. Call it before any OpenGL context is made. Returns what to log when it turns
+/// the cache off.
 std::optional<std::string> KeepShaderCacheOffAFullDisk(std::uintmax_t needed = ShaderCacheRoom);
 
 /// Gives the blocks that the driver's index leaves out to an index that the driver has made in this run, on the first

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslError>
 
 #include <fmt/format.h>
 
@@ -26,18 +27,24 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
 }
 
+/// The port, spelt out or not.
+int PortOf(const QUrl& url) {
+    return url.port(url.scheme() == "https" ? 443 : 80);
+}
+
 bool IsSameOrigin(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(0) == b.port(0);
+    return a.scheme() == b.scheme() && a.host() == b.host() && PortOf(a) == PortOf(b);
 }
 
 /// The body of a post, which Qt can read only once. Qt would read it again of its own accord to send the post again
-/// when its connection closed before an answer, as a server closes one that was idle, though the server may have had
-/// it by then; and at a 307 or 308 it rewinds it for the connection that sent it to the first place. So the body
-/// refuses, and the transfer follows a post's redirects itself, each with a new body.
+/// when any connection closed before an answer, a fresh one too, though the server may have had it by then; and at a
+/// 307 or 308 it rewinds it for the connection that sent it to the first place. So the body refuses, and the transfer
+/// sends a post again itself where that is safe, and follows its redirects, each time with a new body.
 class OneTimeBody : public QIODevice {
 public:
     explicit OneTimeBody(QByteArray data) : m_Data(std::move(data)) { open(ReadOnly | Unbuffered); }
 
+    bool WasRead() const { return m_Read > 0; }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_Data.size() - m_Read + QIODevice::bytesAvailable(); }
     bool reset() override { return false; }
@@ -74,6 +81,7 @@ public:
 
     WebResponse TakeResponse() {
         WebResponse response{.Status = Status(), .Body = m_Reply->isOpen() ? m_Reply->readAll().toStdString() : ""};
+        const auto error = m_Reply->error();
         for (const auto& [name, value] : m_Reply->rawHeaderPairs())
             response.Headers.emplace_back(name.toStdString(), value.toStdString());
 
@@ -84,11 +92,16 @@ public:
             const auto reason = m_Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             response.Result = Outcome::HttpError;
             response.Error = fmt::format("HTTP/1.1 {} {}", response.Status, reason.toStdString());
-        } else if (m_Reply->error() == QNetworkReply::ContentReSendError) {
-            response.Error = "Connection failed: it closed before an answer, and the post is not sent again";
-        } else if (m_Reply->error() != QNetworkReply::NoError) {
+        } else if (IsHangUp(error)) {
+            response.Error = AnswerBegan() ? "Connection failed: it closed during the answer"
+                             : HasBody()
+                                 ? "Connection failed: it closed before an answer, and the post is not sent again"
+                                 : "Connection failed: it closed before an answer";
+        } else if (error == QNetworkReply::SslHandshakeFailedError) {
+            response.Error = "Connection failed: " + TlsFailure();
+        } else if (error != QNetworkReply::NoError) {
             // Qt's own error text quotes the address, which may hold a key.
-            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_Reply->error());
+            const char* cause = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
             response.Error = fmt::format("Connection failed: {}", cause ? cause : "UnknownNetworkError");
         } else {
             response.Result = Outcome::Success;
@@ -99,9 +112,60 @@ public:
 private:
     int Status() const { return m_Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
     bool HasBody() const { return m_Method == "POST"; }
+    bool AnswerBegan() const { return Status() != 0 || !m_Reply->rawHeaderList().isEmpty(); }
+
+    /// Whether the connection closed under the request: Qt gives the second where it tried to send the request again
+    /// by itself and the body refused.
+    static bool IsHangUp(QNetworkReply::NetworkError error) {
+        return error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError;
+    }
+
+    /// What the certificate's checks found, or why the handshake failed without one.
+    std::string TlsFailure() const {
+        const auto has = [this](std::initializer_list<QSslError::SslError> kinds) {
+            return std::ranges::any_of(m_TlsErrors, [&](const QSslError& found) {
+                return std::ranges::find(kinds, found.error()) != kinds.end();
+            });
+        };
+        if (has({QSslError::CertificateExpired}))
+            return "the server's certificate has expired";
+        if (has({QSslError::CertificateNotYetValid}))
+            return "the server's certificate is not valid yet";
+        if (has({QSslError::CertificateRevoked}))
+            return "the server's certificate has been revoked";
+        if (has({QSslError::SelfSignedCertificate, QSslError::SelfSignedCertificateInChain,
+                 QSslError::UnableToGetLocalIssuerCertificate, QSslError::UnableToGetIssuerCertificate,
+                 QSslError::UnableToVerifyFirstCertificate, QSslError::CertificateUntrusted,
+                 QSslError::CertificateRejected}))
+            return "the server's certificate is not trusted";
+        if (has({QSslError::HostNameMismatch}))
+            return "the server's certificate is for another name";
+        if (!m_TlsErrors.empty()) {
+            const char* cause = QMetaEnum::fromType<QSslError::SslError>().valueToKey(m_TlsErrors.front().error());
+            return fmt::format("the server's certificate is refused ({})", cause ? cause : "UnspecifiedError");
+        }
+        return "the server did not complete a TLS handshake";
+    }
+
+    /// Whether a request that ended without an answer may have met a kept-alive connection that its server had closed,
+    /// and not the server itself: no connection was made for it before it went out, and its origin had answered.
+    /// Such a request is sent once more, on a connection of its own.
+    bool MayResend() const {
+        return !m_Resent && !m_OnNewConnection && m_ReusedOrigin && IsHangUp(m_Reply->error()) && !AnswerBegan();
+    }
+
+    bool WentOut() const { return m_WentOut || (m_Body && m_Body->WasRead()); }
 
     void Send(const QUrl& url) {
         m_Visited.push_back(url);
+        SendOn(url, Web::Instance().Manager());
+    }
+
+    void SendOn(const QUrl& url, QNetworkAccessManager& manager) {
+        m_OnNewConnection = false;
+        m_WentOut = false;
+        m_TlsErrors.clear();
+        m_ReusedOrigin = Web::Instance().MayKeepConnectionTo(url);
         QNetworkRequest outgoing(url);
         for (const auto& [name, value] : m_Request.Headers)
             if (HasBody() || QByteArrayView(name).compare("Content-Type", Qt::CaseInsensitive) != 0)
@@ -114,17 +178,25 @@ private:
                                           : QNetworkRequest::NoLessSafeRedirectPolicy);
         outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
-        auto& manager = Web::Instance().Manager();
+        OneTimeBody* body = nullptr;
         if (HasBody()) {
             // Unbuffered, so that Qt reads the body from the device itself and must ask it to start again.
             outgoing.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(m_Request.Body.size()));
             outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            auto* body = new OneTimeBody(QByteArray::fromStdString(m_Request.Body));
+            body = new OneTimeBody(QByteArray::fromStdString(m_Request.Body));
             m_Reply = manager.post(outgoing, body);
             body->setParent(m_Reply); // It lives as long as the reply reads it.
         } else {
             m_Reply = manager.get(outgoing);
         }
+
+        // A connection made for the request before any of it went out is a new one.
+        m_Body = body;
+        connect(m_Reply, &QNetworkReply::socketStartedConnecting, this,
+                [this] { m_OnNewConnection = m_OnNewConnection || !WentOut(); });
+        connect(m_Reply, &QNetworkReply::requestSent, this, [this] { m_WentOut = true; });
+        connect(m_Reply, &QNetworkReply::sslErrors, this,
+                [this](const QList<QSslError>& errors) { m_TlsErrors = errors; });
 
         // Queued, so that the caller never runs inside the reply's own signals.
         connect(m_Reply, &QNetworkReply::finished, this, &Transfer::Finish, Qt::QueuedConnection);
@@ -163,7 +235,22 @@ private:
             onData(m_Reply->readAll().toStdString());
     }
 
+    /// Sends the request once more, as it was, on a connection that no other request has used.
+    void Resend() {
+        m_Resent = true;
+        const QUrl url = m_Reply->url();
+        Drop();
+        m_Fresh.reset(new QNetworkAccessManager);
+        SendOn(url, *m_Fresh);
+    }
+
     void Finish() {
+        if (!m_Fresh && AnswerBegan())
+            Web::Instance().NoteAnswer(m_Reply->url());
+        if (MayResend()) {
+            Resend();
+            return;
+        }
         if (FollowRedirect())
             return;
         const auto finished = m_Finished;
@@ -175,6 +262,14 @@ private:
     std::string m_Method;
     std::vector<QUrl> m_Visited;
     QPointer<QNetworkReply> m_Reply;
+    QPointer<OneTimeBody> m_Body;
+    QList<QSslError> m_TlsErrors;
+    bool m_OnNewConnection = false;
+    bool m_WentOut = false;
+    bool m_ReusedOrigin = false; ///< An answer came from its origin before it went out, so a connection may be kept.
+    bool m_Resent = false;
+    // A manager of its own for the request sent once more, which it alone uses; it goes with its reply.
+    std::unique_ptr<QNetworkAccessManager, decltype([](QObject* manager) { manager->deleteLater(); })> m_Fresh;
     std::optional<PendingWork> m_Pending; // A stream has no end to wait for.
     TaskSource<> m_Finished;
 };
@@ -249,6 +344,22 @@ QNetworkAccessManager& Web::Manager() {
     if (!m_Manager)
         m_Manager = std::make_unique<QNetworkAccessManager>();
     return *m_Manager;
+}
+
+namespace {
+
+std::string OriginOf(const QUrl& url) {
+    return fmt::format("{}://{}:{}", url.scheme().toStdString(), url.host().toStdString(), PortOf(url));
+}
+
+} // namespace
+
+bool Web::MayKeepConnectionTo(const QUrl& url) const {
+    return m_Answered.contains(OriginOf(url));
+}
+
+void Web::NoteAnswer(const QUrl& url) {
+    m_Answered.insert(OriginOf(url));
 }
 
 } // namespace tavrin

@@ -3,11 +3,13 @@
 #include "engine/clock.h"
 #include "engine/service.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QNetworkAccessManager;
+class QUrl;
 
 namespace tavrin {
 
@@ -55,9 +57,11 @@ struct WebResponse {
     std::string Error; ///< Empty on success. It never holds the address, so it is safe to log.
 };
 
-/// Speaks http and https only, and sends GET and POST only. A post reaches each place once: it is never sent again
-/// when its connection closes unanswered, and follows at most five redirects within its origin, to new places only.
-/// Failures are values. Stopping the task or dropping its last handle aborts the request.
+/// Speaks http and https only, and sends GET and POST only. A post reaches each place once: it follows at most five
+/// redirects within its origin, to new places only, and is never sent again when a connection made for it closes
+/// unanswered. One that a kept-alive connection loses before any answer, as a server closes an idle one, is sent once
+/// more on a new connection within the same attempt. Failures are values. Stopping the task or dropping its last handle
+/// aborts the request.
 Task<WebResponse> SendWebRequest(WebRequest request);
 
 /// Escapes everything but the unreserved characters, for a query or a form.
@@ -71,8 +75,13 @@ public:
 
     QNetworkAccessManager& Manager();
 
+    /// Whether the manager may keep a connection to the origin of `url`: one of its requests there has been answered.
+    bool MayKeepConnectionTo(const QUrl& url) const;
+    void NoteAnswer(const QUrl& url);
+
 private:
     std::unique_ptr<QNetworkAccessManager> m_Manager;
+    std::set<std::string> m_Answered;
 };
 
 } // namespace tavrin

@@ -246,6 +246,31 @@ TEST(ShaderCache, IsTurnedOffOnAFullDiskUnlessTheDriverReadsItsSwitchAsOff) {
     }
 }
 
+TEST(ShaderCache, ARelativeFolderIsMeasuredInTheWorkingFolderAndRoomThatCannotBeIsNotTrusted) {
+    const DriverVariables variables;
+    const auto working = fs::current_path();
+    const QTemporaryDir cache;
+    const fs::path folder = cache.path().toStdString();
+    fs::create_directory(folder / "gone");
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder, "Only "},
+        // Where the working folder has been removed, nothing can say how much room the driver has.
+        {folder / "gone", "The free room on the disk of newdir cannot be measured"},
+    };
+    for (const auto& [at, notice] : cases) {
+        fs::current_path(at);
+        if (at.filename() == "gone")
+            fs::remove(at);
+        setenv("XDG_CACHE_HOME", "newdir", 1);
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        const auto said = KeepShaderCacheOffAFullDisk(UINTMAX_MAX);
+        fs::current_path(working);
+        EXPECT_THAT(said.value_or("(nothing)"), testing::StartsWith(notice)) << at;
+        EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DISABLE"), "true") << at;
+    }
+    EXPECT_FALSE(fs::exists(folder / "newdir"));
+}
+
 TEST(ShaderCache, GivesTheDriversIndexItsBlocksWhenThereIsRoom) {
     const DriverVariables variables;
     const QTemporaryDir cache;

@@ -1,8 +1,10 @@
 #include "engine/web.h"
+#include "support/closing_relay.h"
 #include "support/engine_test.h"
 #include "support/hanging_up_server.h"
 #include "support/loopback_server.h"
 
+#include <QNetworkProxy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -73,34 +75,71 @@ TEST_F(WebRequests, BodiesArriveInTheirForm) {
                 HasSubstr("name=\"shot\"; filename=\"a.png\"\r\nContent-Type: image/png\r\n\r\nPNG\r\n--"));
 }
 
-TEST_F(WebRequests, APostIsSentOnceEvenWhenTheServerHangsUpUnanswered) {
-    // Answering one request a connection, the server has closed the connection that a second post reuses; answering
-    // none, it hangs up on a fresh one. A post without a body is a post too.
-    const std::vector<std::string> sent{"first", "", "third", "fourth", ""};
-    for (const int answered : {1, 0}) {
-        HangingUpServer server(answered);
-        for (const auto& body : sent) {
-            const auto response = Send(WebRequest::Post(server.Url(), body));
-            EXPECT_THAT(response.Error, testing::AnyOf("", Refused, "Connection failed: RemoteHostClosedError"));
-        }
-        EXPECT_EQ(server.Bodies(), sent) << answered;
-    }
+TEST_F(WebRequests, APostIsNeverSentAgainWhenAConnectionMadeForItHangsUpUnanswered) {
+    // The server hangs up on every fresh connection before it answers. A post without a body is a post too.
+    const std::vector<std::string> sent{"first", "", "third"};
+    HangingUpServer server(0);
+    for (const auto& body : sent)
+        EXPECT_EQ(Send(WebRequest::Post(server.Url(), body)).Error, Refused);
+    EXPECT_EQ(server.Bodies(), sent);
+    EXPECT_EQ(Send(WebRequest::Get(server.Url())).Error, "Connection failed: it closed before an answer");
 
     // Sent on to another place, which hangs up unanswered, the post is not sent there again.
-    HangingUpServer server(1, [](const Arrival& arrival) {
+    HangingUpServer moving(1, [](const Arrival& arrival) {
         return arrival.Path == "/" ? std::optional<Answer>({308, "/here"}) : std::nullopt;
     });
-    EXPECT_EQ(Send(WebRequest::Post(server.Url(), "moved")).Error, Refused);
-    EXPECT_EQ(server.Arrivals(), (std::vector<Arrival>{{"/", "moved"}, {"/here", "moved"}}));
+    EXPECT_EQ(Send(WebRequest::Post(moving.Url(), "moved")).Error, Refused);
+    EXPECT_EQ(moving.Arrivals(), (std::vector<Arrival>{{"/", "moved"}, {"/here", "moved"}}));
+}
+
+TEST_F(WebRequests, ARequestThatAKeptAliveConnectionLosesIsSentOnceMoreOnANewOne) {
+    for (const Wire wire : {Wire::Http, Wire::Https, Wire::Http2}) {
+        HangingUpServer server(
+            100,
+            [](const Arrival& arrival) -> std::optional<Answer> {
+                if (arrival.Path == "/refused")
+                    return std::nullopt;
+                return Answer{200, "", arrival.Path};
+            },
+            wire);
+        test::ClosingRelay relay(server.Url());
+        const TrustOnly trust(server.Certificate());
+        // Sent on a connection that has just answered, which the relay closes as the request goes out.
+        const auto lost = [&](WebRequest request) {
+            EXPECT_EQ(Send(WebRequest::Get(relay.Url("/kept"))).Body, "/kept");
+            // What the last answer left to say on the connection has been said.
+            const QDeadlineTimer settled(50);
+            SpinUntil([&] { return settled.hasExpired(); });
+            relay.CloseAtNextWrite();
+            return Send(std::move(request));
+        };
+        const auto name = static_cast<int>(wire);
+        const auto post = lost(WebRequest::Post(relay.Url("/post"), "post"));
+        EXPECT_EQ(post.Body, "/post") << name << post.Error;
+        const auto bodiless = lost(WebRequest::Post(relay.Url("/bodiless"), ""));
+        EXPECT_EQ(bodiless.Body, "/bodiless") << name << bodiless.Error;
+        const auto read = lost(WebRequest::Get(relay.Url("/read")));
+        EXPECT_EQ(read.Body, "/read") << name << read.Error;
+        // Sent once more, it is hung up on by the server itself, and not sent a third time.
+        EXPECT_EQ(lost(WebRequest::Post(relay.Url("/refused"), "refused")).Error, Refused) << name;
+        EXPECT_EQ(relay.Closed(), 4) << name;
+
+        auto arrivals = server.Arrivals();
+        std::erase(arrivals, Arrival{"/kept", ""});
+        EXPECT_EQ(arrivals,
+                  (std::vector<Arrival>{{"/post", "post"}, {"/bodiless", ""}, {"/read", ""}, {"/refused", "refused"}}))
+            << name;
+    }
 }
 
 TEST_F(WebRequests, TwoPostsRedirectedInFlightReachEachPlaceOnce) {
-    // The server sends every post on within its origin, and hangs up after each answer, so that a connection that
-    // Qt keeps for the next request may be closed under it.
+    // The server sends every post on within its origin, and closes each connection once it has answered, unannounced,
+    // so that a connection that Qt keeps for the next request may be closed under it.
     for (const int status : {307, 308}) {
         HangingUpServer server(1, [status](const Arrival& arrival) {
             return arrival.Path.starts_with("/r") ? Answer{} : Answer{status, "/r" + arrival.Path};
         });
+        server.CloseOnceAnswered();
         std::vector<WebResponse> responses;
         for (int round = 0; round < 20; ++round) {
             auto first = SendWebRequest(WebRequest::Post(server.Url(fmt::format("/a{}", round)), "a"));
@@ -117,7 +156,7 @@ TEST_F(WebRequests, TwoPostsRedirectedInFlightReachEachPlaceOnce) {
                 EXPECT_EQ(arrivals[fmt::format("/{}{}", post, round)], 1) << status << post << round;
                 EXPECT_LE(arrivals[fmt::format("/r/{}{}", post, round)], 1) << status << post << round;
             }
-        // A post that the server moved and then hung up on failed on its connection, not at the redirect.
+        // A post that lost a closed connection twice in one attempt failed on it, not at the redirect.
         for (const auto& response : responses)
             EXPECT_THAT(response.Error, testing::AnyOf("", Refused)) << status;
     }
@@ -161,6 +200,24 @@ TEST_F(WebRequests, APostFollowsAShortChainOfRedirectsWithinItsOrigin) {
     }
 }
 
+TEST_F(WebRequests, APostFollowsARedirectThatSpellsOutTheDefaultPort) {
+    // The server stands in for the origin as its proxy, so that the origin has the default port.
+    Server.On("*", [](const test::ReceivedRequest& request) {
+        if (request.Path.ends_with("/moved"))
+            return test::Reply{307, "", {{"Location", "http://cindra.test:80/here"}}};
+        return test::Reply{200, request.Path};
+    });
+    const auto before = QNetworkProxy::applicationProxy();
+    const QUrl proxy(QString::fromStdString(Server.Url()));
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, proxy.host(), static_cast<quint16>(proxy.port())});
+    const auto response = Send(WebRequest::Post("http://cindra.test/moved", "body"));
+    QNetworkProxy::setApplicationProxy(before);
+    EXPECT_EQ(response.Error, "");
+    EXPECT_THAT(response.Body, testing::EndsWith("/here"));
+    ASSERT_EQ(Server.Requests().size(), 2u);
+    EXPECT_EQ(Server.Requests()[1].Body, "body");
+}
+
 TEST_F(WebRequests, AMethodOtherThanGetOrPostIsRefused) {
     Server.On("*", 200, "ok");
     for (const std::string method : {"PUT", "DELETE", "HEAD", "get", ""}) {
@@ -177,11 +234,6 @@ TEST_F(WebRequests, APostOverTlsArrivesOnceAndWholeOnEitherProtocol) {
     std::string large(200'000, ' ');
     for (std::size_t at = 0; at < large.size(); ++at)
         large[at] = static_cast<char>('a' + at * 7 % 26);
-    // A server that the client was not told to trust gets nothing.
-    const HangingUpServer stranger(1, {}, Wire::Https);
-    EXPECT_EQ(Send(WebRequest::Post(stranger.Url(), "untrusted")).Error, "Connection failed: SslHandshakeFailedError");
-    EXPECT_TRUE(stranger.Arrivals().empty());
-
     for (const Wire wire : {Wire::Https, Wire::Http2}) {
         // It hangs up on "/gone" unanswered and sends "/moved" on to "/here".
         HangingUpServer server(
@@ -201,14 +253,40 @@ TEST_F(WebRequests, APostOverTlsArrivesOnceAndWholeOnEitherProtocol) {
         SpinUntil([&] { return whole.IsDone() && moved.IsDone(); });
         EXPECT_EQ(whole.Result().Body, "/a") << static_cast<int>(wire) << whole.Result().Error;
         EXPECT_EQ(moved.Result().Body, "/here") << static_cast<int>(wire) << moved.Result().Error;
-        EXPECT_EQ(Send(WebRequest::Post(server.Url("/gone"), "gone")).Result, Outcome::ConnectionError);
+        // Lost on a kept-alive connection, it is sent once more, and lost on its own.
+        EXPECT_EQ(Send(WebRequest::Post(server.Url("/gone"), "gone")).Error, Refused) << static_cast<int>(wire);
 
         auto arrivals = server.Arrivals();
         std::ranges::sort(arrivals, {}, &Arrival::Path);
         EXPECT_EQ(arrivals,
-                  (std::vector<Arrival>{{"/a", large}, {"/gone", "gone"}, {"/here", "moved"}, {"/moved", "moved"}}))
+                  (std::vector<Arrival>{
+                      {"/a", large}, {"/gone", "gone"}, {"/gone", "gone"}, {"/here", "moved"}, {"/moved", "moved"}}))
             << static_cast<int>(wire);
     }
+}
+
+TEST_F(WebRequests, ARefusedTlsConnectionIsNamedForWhatItsCertificateLacks) {
+    const std::tuple<test::CertificateKind, bool, std::string> cases[] = {
+        {{}, false, "the server's certificate is not trusted"},
+        {{.Expired = true}, true, "the server's certificate has expired"},
+        {{.Address = "127.0.0.2"}, true, "the server's certificate is for another name"},
+    };
+    for (const auto& [kind, trusted, cause] : cases) {
+        const HangingUpServer server(1, {}, Wire::Https, kind);
+        std::optional<TrustOnly> trust;
+        if (trusted)
+            trust.emplace(server.Certificate());
+        const auto response = Send(WebRequest::Post(server.Url(), "refused"));
+        EXPECT_EQ(response.Result, Outcome::ConnectionError) << cause;
+        EXPECT_EQ(response.Error, "Connection failed: " + cause);
+        EXPECT_TRUE(server.Arrivals().empty()) << cause;
+    }
+
+    // A server that speaks plain HTTP on the port.
+    Server.On("*", 200, "plain");
+    auto url = Server.Url();
+    url.replace(0, 4, "https");
+    EXPECT_EQ(Send(WebRequest::Get(url)).Error, "Connection failed: the server did not complete a TLS handshake");
 }
 
 TEST_F(WebRequests, ATokenNeverFollowsARedirectToAnotherOrigin) {

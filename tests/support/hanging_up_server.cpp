@@ -42,6 +42,30 @@ std::string Http1Answer(const Answer& answer) {
                        answer.Body.size(), answer.Body);
 }
 
+/// What the server shows over TLS, or none in the clear.
+SSL_CTX* TlsContext(Wire wire, const TestCertificate& shown) {
+    if (wire == Wire::Http)
+        return nullptr;
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    BIO* key = BIO_new_mem_buf(shown.KeyPem.data(), static_cast<int>(shown.KeyPem.size()));
+    BIO* certificate = BIO_new_mem_buf(shown.CertificatePem.data(), static_cast<int>(shown.CertificatePem.size()));
+    EVP_PKEY* privateKey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
+    X509* publicPart = PEM_read_bio_X509(certificate, nullptr, nullptr, nullptr);
+    const bool ready =
+        SSL_CTX_use_certificate(context, publicPart) == 1 && SSL_CTX_use_PrivateKey(context, privateKey) == 1;
+    X509_free(publicPart);
+    EVP_PKEY_free(privateKey);
+    BIO_free(certificate);
+    BIO_free(key);
+    if (!ready) {
+        SSL_CTX_free(context);
+        throw std::runtime_error("The test server could not take its certificate");
+    }
+    SSL_CTX_set_alpn_select_cb(context, SelectProtocol,
+                               const_cast<unsigned char*>(wire == Wire::Http2 ? Http2Protocol : Http1Protocol));
+    return context;
+}
+
 } // namespace
 
 /// A connection, in the clear or over TLS, that a stop request ends at the next read.
@@ -81,50 +105,18 @@ private:
     SSL* m_Tls;
 };
 
-HangingUpServer::HangingUpServer(int answered, Answerer answerer, Wire wire)
-    : m_Answered(answered), m_Answerer(std::move(answerer)), m_Wire(wire) {
-    if (m_Wire != Wire::Http) {
-        SSL_CTX* context = SSL_CTX_new(TLS_server_method());
-        BIO* key = BIO_new_mem_buf(m_Certificate.KeyPem.data(), static_cast<int>(m_Certificate.KeyPem.size()));
-        BIO* certificate =
-            BIO_new_mem_buf(m_Certificate.CertificatePem.data(), static_cast<int>(m_Certificate.CertificatePem.size()));
-        EVP_PKEY* privateKey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
-        X509* publicPart = PEM_read_bio_X509(certificate, nullptr, nullptr, nullptr);
-        const bool ready =
-            SSL_CTX_use_certificate(context, publicPart) == 1 && SSL_CTX_use_PrivateKey(context, privateKey) == 1;
-        X509_free(publicPart);
-        EVP_PKEY_free(privateKey);
-        BIO_free(certificate);
-        BIO_free(key);
-        if (!ready)
-            throw std::runtime_error("The test server could not take its certificate");
-        SSL_CTX_set_alpn_select_cb(context, SelectProtocol,
-                                   const_cast<unsigned char*>(m_Wire == Wire::Http2 ? Http2Protocol : Http1Protocol));
-        m_Tls = context;
-    }
-
-    m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_Socket, 16) != 0)
-        throw std::runtime_error("The test server could not listen");
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-    m_Port = ntohs(address.sin_port);
-    m_Acceptor = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
-}
+HangingUpServer::HangingUpServer(int answered, Answerer answerer, Wire wire, const CertificateKind& certificate)
+    : m_Answered(answered), m_Answerer(std::move(answerer)), m_Wire(wire), m_Certificate(certificate),
+      m_Tls(TlsContext(wire, m_Certificate)),
+      m_Listener([this](int socket, const std::stop_token& stop) { Serve(socket, stop); }) {}
 
 HangingUpServer::~HangingUpServer() {
-    m_Acceptor.request_stop();
-    m_Acceptor.join();
-    for (auto& connection : m_Connections)
-        connection.request_stop();
-    m_Connections.clear();
-    close(m_Socket);
+    m_Listener.Stop();
     SSL_CTX_free(Context(m_Tls));
 }
 
 std::string HangingUpServer::Url(const std::string& path) const {
-    return fmt::format("{}://127.0.0.1:{}{}", m_Wire == Wire::Http ? "http" : "https", m_Port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", m_Wire == Wire::Http ? "http" : "https", m_Listener.Port(), path);
 }
 
 std::vector<Arrival> HangingUpServer::Arrivals() const {
@@ -137,15 +129,6 @@ std::vector<std::string> HangingUpServer::Bodies() const {
     for (const auto& arrival : Arrivals())
         bodies.push_back(arrival.Body);
     return bodies;
-}
-
-void HangingUpServer::Accept(const std::stop_token& stop) {
-    pollfd waiting{.fd = m_Socket, .events = POLLIN, .revents = 0};
-    while (!stop.stop_requested())
-        if (poll(&waiting, 1, 20) > 0) {
-            const int connection = accept(m_Socket, nullptr, nullptr);
-            m_Connections.emplace_back([this, connection](const std::stop_token& ended) { Serve(connection, ended); });
-        }
 }
 
 void HangingUpServer::Serve(int socket, const std::stop_token& stop) {
@@ -198,7 +181,7 @@ void HangingUpServer::ServeHttp1(Link& link, const std::stop_token& stop) {
                         received.substr(headersEnd + 4, length)};
         received.erase(0, headersEnd + 4 + length);
         const auto answer = Take(std::move(arrival), requests++);
-        if (!answer || !link.Write(Http1Answer(*answer)))
+        if (!answer || !link.Write(Http1Answer(*answer)) || (m_ClosesOnceAnswered && requests >= m_Answered))
             return;
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "support/loopback_listener.h"
 #include "support/test_certificate.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tavrin::test {
@@ -16,6 +18,7 @@ struct Arrival {
     std::string Body;
 
     bool operator==(const Arrival&) const = default;
+    friend void PrintTo(const Arrival& arrival, std::ostream* out) { *out << arrival.Path << ' ' << arrival.Body; }
 };
 
 struct Answer {
@@ -35,10 +38,15 @@ public:
     /// The answer to a request, or none to hang up on it unanswered.
     using Answerer = std::function<std::optional<Answer>(const Arrival&)>;
 
-    explicit HangingUpServer(int answered, Answerer answerer = {}, Wire wire = Wire::Http);
+    explicit HangingUpServer(int answered, Answerer answerer = {}, Wire wire = Wire::Http,
+                             const CertificateKind& certificate = {});
     ~HangingUpServer();
 
     std::string Url(const std::string& path = "/") const;
+
+    /// Over HTTP/1.1, makes it close each connection as soon as it has answered, so that the request that would be
+    /// hung up on never arrives, as with a server that closes an idle connection before the next request comes.
+    void CloseOnceAnswered() { m_ClosesOnceAnswered = true; }
     const TestCertificate& Certificate() const { return m_Certificate; }
 
     std::vector<Arrival> Arrivals() const;
@@ -47,7 +55,6 @@ public:
 private:
     class Link;
 
-    void Accept(const std::stop_token& stop);
     void Serve(int socket, const std::stop_token& stop);
     void ServeHttp1(Link& link, const std::stop_token& stop);
     void ServeHttp2(Link& link, const std::stop_token& stop);
@@ -56,16 +63,14 @@ private:
     std::optional<Answer> Take(Arrival arrival, int count);
 
     int m_Answered;
+    std::atomic<bool> m_ClosesOnceAnswered = false;
     Answerer m_Answerer;
     Wire m_Wire;
     TestCertificate m_Certificate;
     void* m_Tls = nullptr; // The OpenSSL context, kept out of the header.
-    int m_Socket = -1;
-    int m_Port = 0;
     mutable std::mutex m_Mutex;
     std::vector<Arrival> m_Arrivals;
-    std::vector<std::jthread> m_Connections; // Touched by the acceptor alone until it has ended.
-    std::jthread m_Acceptor;
+    LoopbackListener m_Listener;
 };
 
 } // namespace tavrin::test

@@ -36,20 +36,21 @@ std::string Pem(auto write) {
 
 } // namespace
 
-TestCertificate::TestCertificate() {
+TestCertificate::TestCertificate(const CertificateKind& kind) {
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
     Require(key != nullptr, "key");
     const Owned<X509, X509_free> certificate(X509_new());
     X509_set_version(certificate.get(), X509_VERSION_3);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24L * 3600);
+    constexpr long day = 24L * 3600;
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), kind.Expired ? -2 * day : -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kind.Expired ? -day : day);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kind.Address.c_str()),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
-    AddExtension(certificate.get(), NID_subject_alt_name, "IP:127.0.0.1");
+    AddExtension(certificate.get(), NID_subject_alt_name, ("IP:" + kind.Address).c_str());
     AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
     Require(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signature");

@@ -22,11 +22,15 @@ std::size_t FirstSelected(std::size_t count, int percent) {
     return std::min(static_cast<std::size_t>(skipped), count - 1);
 }
 
+/// Counts UTF-16 units, as the chat service does, and never keeps half of a surrogate pair.
 std::string Shortened(const std::string& text) {
-    const auto characters = ToQString(text).toStdU32String();
-    if (characters.size() <= LongestErrorText)
+    QString units = ToQString(text);
+    if (units.size() <= static_cast<qsizetype>(LongestErrorText))
         return text;
-    return QString::fromStdU32String(characters.substr(0, LongestErrorText)).toStdString() + "...";
+    units.truncate(static_cast<qsizetype>(LongestErrorText));
+    if (units.back().isHighSurrogate())
+        units.chop(1);
+    return units.toStdString() + "...";
 }
 
 } // namespace

@@ -50,16 +50,34 @@ TEST(ConsoleDump, ATimePrefixIsReadAsUtc) {
         EXPECT_EQ(Dump({{LogType::Log, message, ""}})[0], (nlohmann::json{"Log", text, "", time}));
 }
 
-TEST(Announcement, QuotesTheNewestErrorCutAtAWholeCharacter) {
+TEST(Announcement, QuotesTheNewestErrorCutAtAWholeCharacterOf3500Utf16Units) {
     std::vector<ConsoleEntry> entries{{LogType::Warning, "warning", ""}};
     EXPECT_EQ(report::Announcement("link", entries), "link");
 
     entries.insert(entries.begin(), {{LogType::Error, "old", ""}, {LogType::Exception, "new", "trace"}});
     EXPECT_EQ(report::Announcement("link", entries), "link\n\n```new\n\ntrace```");
 
+    // The error, and what the announcement keeps of it with the trace's line breaks: a character outside the basic
+    // plane takes two units.
     const std::string start(3499, 'x');
-    entries.push_back({LogType::Error, start + "éé", ""});
-    EXPECT_EQ(report::Announcement("link", entries), "link\n\n```" + start + "é...```");
+    const std::string emoji = "\U0001F0CF";
+    const std::string emojis = [&] {
+        std::string text;
+        for (int count = 0; count < 2000; ++count)
+            text += emoji;
+        return text;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {start + "éé", start + "é..."},
+        {start + emoji, start + "..."},             // The pair would end past the cut: it is left out whole.
+        {"x" + start + emoji, "x" + start + "..."}, // It would start at the cut.
+        {start.substr(1) + emoji, start.substr(1) + emoji + "..."}, // It ends at the cut: kept.
+        {emojis, emojis.substr(0, 1750 * emoji.size()) + "..."},
+    };
+    for (const auto& [error, kept] : cases) {
+        entries.push_back({LogType::Error, error, ""});
+        EXPECT_EQ(report::Announcement("link", entries), "link\n\n```" + kept + "```") << kept.size();
+    }
 }
 
 TEST(ByteCounts, AreShownInTheUnitThatKeepsThemBelowAThousand) {
