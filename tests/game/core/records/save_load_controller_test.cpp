@@ -44,6 +44,11 @@ struct Records {
     SaveLoadController Controller{One, Three, Ads, Dates, Daily, Options, Game, Desk};
 };
 
+// What a win moves on, in three of the records.
+std::tuple<int, int, int> WinFields(const Records& records) {
+    return {records.One.GamesWon, records.Game.TotalDeckWin, records.Desk.LastDeckId};
+}
+
 struct SaveLoad : test::EngineTest {
     fs::path File(const char* name) const { return Paths().Data / name; }
 
@@ -153,9 +158,7 @@ TEST_F(SaveLoad, AnIntentThatCannotBeWrittenLeavesEveryRecordAsItWas) {
 
     EXPECT_THAT(log.Messages(pelk::LogLevel::Warning), ElementsAre(HasSubstr("records.intent")));
     fs::remove(File("records.intent"));
-    const Records next;
-    EXPECT_EQ(next.One.GamesWon, 4);
-    EXPECT_EQ(next.Desk.LastDeckId, -1);
+    EXPECT_EQ(WinFields(Records()), std::tuple(4, 0, -1));
 }
 
 TEST_F(SaveLoad, ASaveStoppedAfterItsIntentIsFinishedAtTheNextStart) {
@@ -166,16 +169,13 @@ TEST_F(SaveLoad, ASaveStoppedAfterItsIntentIsFinishedAtTheNextStart) {
     const pelk::LogCapture log;
     {
         const Records records;
-        EXPECT_EQ(records.One.GamesWon, 5);
-        EXPECT_EQ(records.Game.TotalDeckWin, 5);
-        EXPECT_EQ(records.Desk.LastDeckId, 5);
+        EXPECT_EQ(WinFields(records), std::tuple(5, 5, 5));
         EXPECT_THAT(log.Messages(pelk::LogLevel::Warning), ElementsAre(HasSubstr("GameUserData.bik")));
         EXPECT_TRUE(fs::exists(File("records.intent")));
     }
 
     fs::remove(File("GameUserData.bik"));
-    const Records records;
-    EXPECT_EQ(records.Game.TotalDeckWin, 5);
+    EXPECT_EQ(WinFields(Records()), std::tuple(5, 5, 5));
     EXPECT_EQ(ReadFile(File("DeskUserData.bik")).value_or(""),
               "PlayerLevel,-1\nPlayerSubLevel,-1\nLastDeckId,5\n"
               "GameDecksRandom,\nGameDifficultyCurve,\nGameDecksMain,\nSimpleLevelsCurve,\nMediumLevelsCurve,\n"
@@ -200,9 +200,7 @@ TEST_F(SaveLoad, ADamagedIntentIsDroppedAndTheOlderRecordsRead) {
         ReplaceFile(File("records.intent"), content);
         const pelk::LogCapture log;
         const Records records;
-        EXPECT_EQ(records.One.GamesWon, 4);
-        EXPECT_EQ(records.Game.TotalDeckWin, 0);
-        EXPECT_EQ(records.Desk.LastDeckId, 4);
+        EXPECT_EQ(WinFields(records), std::tuple(4, 0, 4));
         EXPECT_THAT(log.Messages(pelk::LogLevel::Error), ElementsAre(HasSubstr("not written whole")));
         EXPECT_FALSE(fs::exists(File("records.intent")));
     }
