@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,16 +13,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where the last whole entry ends: after the last line feed, or at the start.
+off_t EndOfWholeEntries(int file, off_t size) {
+    constexpr off_t Block = 4096;
+    std::array<char, Block> buffer{};
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - Block);
+        const ssize_t read = pread(file, buffer.data(), static_cast<std::size_t>(end - start), start);
+        if (read != end - start)
+            return size; // what cannot be read stays as it is
+        for (off_t at = end - start; at > 0; --at)
+            if (buffer[static_cast<std::size_t>(at - 1)] == '\n')
+                return start + at;
+        end = start;
+    }
+    return 0;
+}
+
 void AppendToFile(const fs::path& file, const std::string& content, std::uintmax_t sizeLimit) {
+    MakeFolders(file.parent_path());
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
     if (const auto size = fs::file_size(file, error); !error && size + content.size() > sizeLimit)
         fs::rename(file, fs::path(file) += ".old", error);
 
-    const int output = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int output = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (output < 0)
         throw FileError(fmt::format("Cannot append to {}: {}", file.string(), std::strerror(errno)));
-    const off_t end = lseek(output, 0, SEEK_END);
+    off_t end = lseek(output, 0, SEEK_END);
+    // A power cut may have kept only the start of the last entry; the next would run into it.
+    if (char last = '\n'; end > 0 && (pread(output, &last, 1, end - 1) != 1 || last != '\n')) {
+        if (const off_t whole = EndOfWholeEntries(output, end); whole < end && ftruncate(output, whole) == 0)
+            end = whole;
+    }
     // What fits of an entry on a full disk is cut off again, so that the next one does not run into it.
     for (std::string_view rest = content; !rest.empty();) {
         const ssize_t written = write(output, rest.data(), rest.size());
@@ -60,6 +83,13 @@ Task<> FileWriter::Write(fs::path file, std::string content) {
     return Run(file, [file, content = std::move(content)] { ReplaceFile(file, content); });
 }
 
+Task<std::vector<std::string>> FileWriter::WriteTogether(fs::path intent, std::vector<NamedContent> files) {
+    if (IsSealed(intent))
+        return m_Worker.Run([] { return std::vector<std::string>(); });
+    return m_Worker.Run(
+        [intent = std::move(intent), files = std::move(files)] { return ReplaceFilesTogether(intent, files); });
+}
+
 void FileWriter::AppendIfRoom(fs::path file, std::string content, std::uintmax_t sizeLimit, std::uintmax_t keepFree) {
     auto append = Run(file, [file, content = std::move(content), sizeLimit, keepFree] {
         if (const auto free = FreeRoomAt(file).value_or(UINTMAX_MAX); free < keepFree + content.size())
@@ -76,8 +106,12 @@ void FileWriter::Seal(fs::path folder) {
     m_Sealed.push_back(std::move(folder));
 }
 
+bool FileWriter::IsSealed(const fs::path& file) const {
+    return std::ranges::any_of(m_Sealed, [&](const fs::path& folder) { return IsInside(file, folder); });
+}
+
 Task<> FileWriter::Run(const fs::path& file, std::function<void()> write) {
-    if (std::ranges::any_of(m_Sealed, [&](const fs::path& folder) { return IsInside(file, folder); }))
+    if (IsSealed(file))
         return m_Worker.Run([] {});
     return m_Worker.Run(std::move(write));
 }

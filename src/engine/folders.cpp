@@ -1,6 +1,7 @@
 #include "engine/folders.h"
 
 #include "engine/app_info.h"
+#include "engine/files.h"
 #include "engine/start_error.h"
 
 #include <QStandardPaths>
@@ -44,10 +45,11 @@ FolderPaths FolderPaths::OfUser() {
 
 Folders::Folders(FolderPaths paths) : m_Paths(std::move(paths)) {
     for (const auto& folder : {Data(), State()}) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            throw StartError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
+        try {
+            MakeFolders(folder);
+        } catch (const FileError& error) {
+            throw StartError(error.what());
+        }
         ShutToOthers(folder);
     }
 

@@ -117,6 +117,8 @@ std::string ProblemWith(const fs::path& file) {
         return JsonProblem(content);
     if (extension == ".jsonl" || name.ends_with(".jsonl.old"))
         return JournalProblem(content);
+    if (name == "records.intent")
+        return ParseIntent(content) ? "" : "the save's intent is not whole";
     if (name == "credentials.key")
         return content.size() == 32 ? "" : "the key is not 32 bytes";
     if (name == "device-seed" || name == "push-token")

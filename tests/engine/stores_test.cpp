@@ -126,6 +126,26 @@ TEST_F(Stores, AnEntryThatMayBeLostLeavesTheLastRoomOfTheDiskFree) {
     EXPECT_EQ(ReadFile(file), "kept\nkept again\n");
 }
 
+// A power cut may keep any start of the last entry; only that entry is lost, and the file is whole lines again.
+TEST_F(Stores, AnEntryCutShortIsDroppedBeforeTheNextIsAppended) {
+    const std::string longEntry(5000, 'x'); // longer than a disk block
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"a\":1}\n{\"b\":", "{\"a\":1}\n"},
+        {"{\"a\":1}\n" + longEntry, "{\"a\":1}\n"},
+        {longEntry + "\n" + longEntry, longEntry + "\n"},
+        {"{\"cut", ""},
+        {"{\"a\":1}\n", "{\"a\":1}\n"},
+    };
+    auto& writer = FileWriter::Instance();
+    const auto file = Paths().State / "journals" / "log.jsonl";
+    for (const auto& [before, kept] : cases) {
+        ReplaceFile(file, before);
+        writer.AppendIfRoom(file, "{\"c\":3}\n", 1 << 20, 0);
+        Settle();
+        EXPECT_EQ(ReadFile(file), kept + "{\"c\":3}\n") << before.substr(0, 20);
+    }
+}
+
 TEST_F(Stores, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
     const auto file = Paths().Data / "preferences.json";
     fs::create_directory(file); // stands in the way of the new file

@@ -20,8 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FileOf(const ISaveData& record) {
-    return (Folders::Instance().Data() / record.Name()) += ".bik";
+std::string FileNameOf(const ISaveData& record) {
+    return std::string(record.Name()) + ".bik";
+}
+
+// One save's records, written before any record file is replaced.
+fs::path IntentFile() {
+    return Folders::Instance().Data() / "records.intent";
 }
 
 std::string_view FieldName(std::string_view line) {
@@ -58,11 +63,12 @@ void SaveLoadController::LoadAppearanceSettings() {
 void SaveLoadController::SaveAppearanceSettings() {
     if (m_SaveDisabled)
         return;
-    std::vector<Task<>> writes;
+    std::vector<NamedContent> files;
     for (const ISaveData* record : m_Registry)
-        if (auto write = SaveToFileAsync(*record))
-            writes.push_back(std::move(*write));
-    ReportFailure(std::move(writes));
+        if (auto file = SaveToFileAsync(*record))
+            files.push_back(std::move(*file));
+    if (!files.empty())
+        Write(std::move(files));
 }
 
 void SaveLoadController::ClearAllSaves() {
@@ -81,13 +87,28 @@ void SaveLoadController::ClearAllSaves() {
 
 void SaveLoadController::LoadFromFile() {
     try {
-        for (ISaveData* record : m_Registry)
-            if (const auto text = ReadFile(FileOf(*record))) {
+        const auto unfinished = FinishReplacing(IntentFile());
+        if (unfinished.Damaged)
+            m_Logger.Error("The last save was not written whole, so the records are those of the save before it");
+        else if (!unfinished.Failures.empty())
+            m_Logger.Warning(
+                "{Failure:l}, so {Count} of the records are read from the last save and written at the next",
+                unfinished.Failures.front(), unfinished.Failures.size());
+        else if (!unfinished.Files.empty())
+            m_Logger.Information("The last save was stopped and is now finished");
+
+        for (ISaveData* record : m_Registry) {
+            const auto saved = std::ranges::find(unfinished.Files, FileNameOf(*record), &NamedContent::Name);
+            const auto text = saved != unfinished.Files.end()
+                                  ? std::optional(saved->Content)
+                                  : ReadFile(Folders::Instance().Data() / FileNameOf(*record));
+            if (text) {
                 const auto lines = record_format::SplitLines(*text);
                 record->Load(lines);
                 if (LooksDamaged(*record, *text, lines))
                     m_Logger.Error("{Name} was damaged; what could not be read keeps its default", record->Name());
             }
+        }
     } catch (const FileError& error) {
         DisableSave();
         // Saving stays off, so that nothing is written over what could not be read.
@@ -97,7 +118,7 @@ void SaveLoadController::LoadFromFile() {
     }
 }
 
-std::optional<Task<>> SaveLoadController::SaveToFileAsync(const ISaveData& record) const {
+std::optional<NamedContent> SaveLoadController::SaveToFileAsync(const ISaveData& record) const {
     std::string text;
     for (const auto& line : record.Save())
         text += line + '\n';
@@ -106,24 +127,22 @@ std::optional<Task<>> SaveLoadController::SaveToFileAsync(const ISaveData& recor
         m_Logger.Warning("No values fond for {Name}", record.Name());
         return std::nullopt;
     }
-    return FileWriter::Instance().Write(FileOf(record), std::move(text));
+    return NamedContent{FileNameOf(record), std::move(text)};
 }
 
 // Every save writes every record afresh, so the next one makes up for what this one could not write.
-Task<> SaveLoadController::ReportFailure(std::vector<Task<>> writes) {
-    std::string failure;
-    int failed = 0;
-    for (const auto& write : writes) {
-        try {
-            co_await write;
-        } catch (const FileError& error) {
-            if (failed++ == 0)
-                failure = error.what();
-        }
+Task<> SaveLoadController::Write(std::vector<NamedContent> files) {
+    const auto count = files.size();
+    try {
+        const auto write = FileWriter::Instance().WriteTogether(IntentFile(), std::move(files));
+        const auto waiting = co_await write;
+        if (!waiting.empty())
+            m_Logger.Warning("{Failure:l}, so {Count} of the records are written at the next save or start",
+                             waiting.front(), waiting.size());
+    } catch (const FileError& error) {
+        m_Logger.Warning("{Failure:l}, so {Count} of the records keep their old files until the next save",
+                         error.what(), count);
     }
-    if (failed > 0)
-        m_Logger.Warning("{Failure:l}, so {Count} of the records keep their old files until the next save", failure,
-                         failed);
 }
 
 } // namespace tavrin::cindra

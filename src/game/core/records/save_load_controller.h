@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files.h"
 #include "engine/task.h"
 #include "game/core/records/save_data.h"
 #include "platform/core/logging/log_manager.h"
@@ -29,12 +30,13 @@ public:
         connect(&menu, &MenuListener::OnMenuHidden, this, &SaveLoadController::SaveAppearanceSettings);
     }
 
-    /// Loads every record and, once, imports the older version's preferences.
-    /// Raises `StartError` when a file exists and cannot be read, since playing on would overwrite it.
+    /// Finishes a save that a kill or a power cut stopped, then loads every record and, once, imports the older
+    /// version's preferences. Raises `StartError` when a file exists and cannot be read, since playing on would
+    /// overwrite it.
     void LoadAppearanceSettings();
 
-    /// Takes the records as they are now, and replaces their files in the background. A file that cannot be written,
-    /// as on a full disk, keeps its old content, and one Warning names it.
+    /// Takes the records as they are now, and replaces their files in the background, all together or not at all. When
+    /// that cannot be done, as on a full disk, one Warning names the file, and the next save writes everything again.
     void SaveAppearanceSettings();
 
     /// For the rest of the run.
@@ -45,8 +47,8 @@ public:
 
 private:
     void LoadFromFile();
-    std::optional<Task<>> SaveToFileAsync(const ISaveData& record) const;
-    Task<> ReportFailure(std::vector<Task<>> writes);
+    std::optional<NamedContent> SaveToFileAsync(const ISaveData& record) const;
+    Task<> Write(std::vector<NamedContent> files);
     void LoadOldSaves();
 
     DealOneUserData& m_DealOne;

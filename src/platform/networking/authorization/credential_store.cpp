@@ -12,7 +12,8 @@ namespace {
 CredentialCipher::Key LoadOrCreateKey(const std::filesystem::path& file) {
     auto key = CredentialCipher::GenerateKey();
     try {
-        // Written at once, so that nothing encrypted with it can reach the disk first.
+        // Written at once and synced with its folder, so that it lasts through a power cut before anything encrypted
+        // with it is stored.
         const auto stored = ReadFile(file);
         if (stored && stored->size() == key.size()) {
             std::ranges::copy(*stored, key.begin());

@@ -44,8 +44,38 @@ struct Records {
     SaveLoadController Controller{One, Three, Ads, Dates, Daily, Options, Game, Desk};
 };
 
+// What a win moves on, in three of the records.
+std::tuple<int, int, int> WinFields(const Records& records) {
+    return {records.One.GamesWon, records.Game.TotalDeckWin, records.Desk.LastDeckId};
+}
+
 struct SaveLoad : test::EngineTest {
     fs::path File(const char* name) const { return Paths().Data / name; }
+
+    // What a save that was stopped after its intent leaves: the intent of the save after one win (with the deal
+    // moved on), beside every record file as it was before that win.
+    void LeaveAStoppedSave() {
+        Records records;
+        records.One.GamesWon = 4;
+        records.Desk.LastDeckId = 4;
+        records.Controller.SaveAppearanceSettings();
+        Settle();
+        const auto before = Paths().Data.parent_path() / "before";
+        fs::copy(Paths().Data, before);
+
+        records.One.GamesWon = 5;
+        records.Game.TotalDeckWin = 5;
+        records.Desk.LastDeckId = 5;
+        fs::remove(File("AdsData.bik"));
+        fs::create_directory(File("AdsData.bik")); // the save stops once its intent is written
+        records.Controller.SaveAppearanceSettings();
+        Settle();
+        ASSERT_TRUE(fs::exists(File("records.intent")));
+        fs::remove(File("AdsData.bik"));
+        for (const auto& entry : fs::directory_iterator(before))
+            fs::copy_file(entry.path(), Paths().Data / entry.path().filename(), fs::copy_options::overwrite_existing);
+        fs::remove_all(before);
+    }
 };
 
 TEST_F(SaveLoad, ClosingTheMenuStoresTheRecordsAsTheyAreAtThatMoment) {
@@ -112,6 +142,68 @@ TEST_F(SaveLoad, AFailedWriteIsReportedAndDoesNotCostTheOtherRecords) {
     records.Controller.SaveAppearanceSettings();
     Settle();
     EXPECT_THAT(ReadFile(File("AdsData.bik")).value_or(""), HasSubstr("AvaliableHints,7\n"));
+}
+
+TEST_F(SaveLoad, AnIntentThatCannotBeWrittenLeavesEveryRecordAsItWas) {
+    const pelk::LogCapture log;
+    Records records;
+    records.One.GamesWon = 4;
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+    fs::create_directory(File("records.intent"));
+    records.One.GamesWon = 5;
+    records.Desk.LastDeckId = 5;
+    records.Controller.SaveAppearanceSettings();
+    Settle();
+
+    EXPECT_THAT(log.Messages(pelk::LogLevel::Warning), ElementsAre(HasSubstr("records.intent")));
+    fs::remove(File("records.intent"));
+    EXPECT_EQ(WinFields(Records()), std::tuple(4, 0, -1));
+}
+
+TEST_F(SaveLoad, ASaveStoppedAfterItsIntentIsFinishedAtTheNextStart) {
+    LeaveAStoppedSave();
+    fs::remove(File("GameUserData.bik"));
+    fs::create_directory(File("GameUserData.bik")); // and that start cannot write one of its records yet
+
+    const pelk::LogCapture log;
+    {
+        const Records records;
+        EXPECT_EQ(WinFields(records), std::tuple(5, 5, 5));
+        EXPECT_THAT(log.Messages(pelk::LogLevel::Warning), ElementsAre(HasSubstr("GameUserData.bik")));
+        EXPECT_TRUE(fs::exists(File("records.intent")));
+    }
+
+    fs::remove(File("GameUserData.bik"));
+    EXPECT_EQ(WinFields(Records()), std::tuple(5, 5, 5));
+    EXPECT_EQ(ReadFile(File("DeskUserData.bik")).value_or(""),
+              "PlayerLevel,-1\nPlayerSubLevel,-1\nLastDeckId,5\n"
+              "GameDecksRandom,\nGameDifficultyCurve,\nGameDecksMain,\nSimpleLevelsCurve,\nMediumLevelsCurve,\n"
+              "HardLevelsCurve,\nDeckData,\nWinableLevels,\nGameDecksRandomChanged,False\n"
+              "GameDifficultyCurveChanged,False\nGameDecksMainChanged,False\nSoftPlayerLevel,-1\n");
+    EXPECT_FALSE(fs::exists(File("records.intent")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Paths().Data), {}), 8);
+}
+
+// An intent that is not whole was never acted on, so the records are all those of the save before it.
+TEST_F(SaveLoad, ADamagedIntentIsDroppedAndTheOlderRecordsRead) {
+    LeaveAStoppedSave();
+    const auto intent = ReadFile(File("records.intent")).value();
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut short", intent.substr(0, intent.size() / 2)},
+        {"cut before its hash", intent.substr(0, intent.rfind('\n', intent.size() - 2) + 1)},
+        {"altered", std::string(intent).replace(intent.find("GamesWon,5"), 10, "GamesWon,9")},
+        {"empty", ""},
+    };
+    for (const auto& [damage, content] : damages) {
+        SCOPED_TRACE(damage);
+        ReplaceFile(File("records.intent"), content);
+        const pelk::LogCapture log;
+        const Records records;
+        EXPECT_EQ(WinFields(records), std::tuple(4, 0, 4));
+        EXPECT_THAT(log.Messages(pelk::LogLevel::Error), ElementsAre(HasSubstr("not written whole")));
+        EXPECT_FALSE(fs::exists(File("records.intent")));
+    }
 }
 
 TEST_F(SaveLoad, ImportsTheOlderVersionsPreferencesOnce) {
