@@ -1,4 +1,5 @@
 #include "durability/stored_files.h"
+#include "durability/stored_records.h"
 #include "engine/files.h"
 #include "engine/lifecycle.h"
 #include "game/core/table/driver/table_driver.h"
@@ -81,6 +82,56 @@ public:
 TEST_F(StoredFiles, EveryFileThatTheGameWritesReadsBackWhole) {
     PlayAndSave();
     EXPECT_THAT(Damaged(), testing::IsEmpty());
+}
+
+// The records of one moment agree; one record put back from an earlier moment, as a cut between two of a save's files
+// leaves them, does not.
+TEST_F(StoredFiles, RecordsFromTwoMomentsDisagree) {
+    const fs::path data = Paths().Data;
+    const auto keep = [&](const char* name) {
+        Settle(); // for the writes
+        const fs::path copy = Home() / name;
+        fs::create_directories(copy);
+        fs::copy(data, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        return copy;
+    };
+    ReachTheTableAndMove();
+    LoseFocus();
+    const fs::path dealing = keep("dealing");
+    Tap("hud/play");
+    WaitFor("gameMenu");
+    Tap("gameMenu/newGame");
+    Player().WaitForCards();
+    Player().PlayHint();
+    LoseFocus();
+    const fs::path redealt = keep("redealt");
+    WinAndClose();
+    const fs::path won = keep("won");
+
+    EXPECT_THAT(test::RecordsDisagree(dealing), testing::IsEmpty());
+    EXPECT_THAT(test::RecordsDisagree(redealt, dealing, dealing), testing::IsEmpty());
+    EXPECT_THAT(test::RecordsDisagree(won, redealt, redealt), testing::IsEmpty());
+    EXPECT_THAT(test::RecordsDisagree(won), testing::IsEmpty());
+
+    const struct {
+        const char* Record;
+        fs::path From;
+        fs::path Into;
+    } mixes[] = {
+        {"DeskUserData", dealing, redealt}, // the deal in play is another
+        {"DealOneUserData", redealt, won},  // a win that the statistics lack
+        {"GameUserData", redealt, won},     // a win that only the statistics have
+    };
+    for (const auto& mix : mixes) {
+        const fs::path mixed = keep("mixed");
+        fs::copy(mix.Into, mixed, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::string file = std::string(mix.Record) + ".bik";
+        fs::copy_file(mix.From / file, mixed / file, fs::copy_options::overwrite_existing);
+        EXPECT_THAT(test::RecordsDisagree(mixed, dealing), testing::Not(testing::IsEmpty())) << mix.Record;
+        fs::remove_all(mixed);
+    }
+    // What a save had written and a cut took back.
+    EXPECT_THAT(test::RecordsDisagree(dealing, std::nullopt, redealt), testing::Not(testing::IsEmpty()));
 }
 
 enum class Damage { Truncated, Noise };
