@@ -28,10 +28,18 @@ struct Records {
     GameUserData Game;
     DeskUserData Desk;
 
+    // A stopped save that left its intent whole is finished by the next start, which reads the records from it.
     explicit Records(const fs::path& folder) {
-        for (ISaveData* record : std::initializer_list<ISaveData*>{&One, &Three, &Game, &Desk})
-            if (const auto text = ReadFile((folder / record->Name()) += ".bik"))
+        std::vector<NamedContent> unfinished;
+        if (const auto intent = ReadFile(folder / "records.intent"))
+            unfinished = ParseIntent(*intent).value_or(std::vector<NamedContent>{});
+        for (ISaveData* record : std::initializer_list<ISaveData*>{&One, &Three, &Game, &Desk}) {
+            const std::string name = std::string(record->Name()) + ".bik";
+            const auto saved = std::ranges::find(unfinished, name, &NamedContent::Name);
+            const auto text = saved != unfinished.end() ? std::optional(saved->Content) : ReadFile(folder / name);
+            if (text)
                 record->Load(record_format::SplitLines(*text));
+        }
     }
     Records() = default;
 

@@ -12,8 +12,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -112,10 +110,10 @@ public:
 
     void Call(const std::string& name, const std::vector<std::string>& arguments, const std::string& result);
     bool Touched() const { return std::exchange(m_Touched, false); }
-    bool RecordRenamed() const { return m_RecordSave; }
-    bool InRecordSave() const { return m_RecordSave; }
+    bool RecordRenamed() const { return m_RecordRenamed; }
 
-    // Writes one state that a cut now could leave, chosen by the generator; returns what identifies it.
+    // Makes one state that a cut now could leave, chosen by the generator, and writes it when asked; returns what
+    // identifies it.
     std::size_t Cut(std::mt19937& random, int mode, const fs::path* out) const;
     // The records as the saves that returned left them.
     void WriteKept(const fs::path& out) const;
@@ -155,7 +153,11 @@ private:
             m_Folders[relative];
         m_Touched = true;
     }
+    // Of a descriptor that leads under the root: one that the calls traced did not open, such as a socket, may have
+    // taken the number of a file's that was let go.
     int InodeOf(const std::string& fd) {
+        if (!Relative(StringOf(fd)))
+            return Removed;
         const auto found = m_Descriptors.find(NumberOf(fd));
         return found == m_Descriptors.end() ? Removed : found->second;
     }
@@ -178,7 +180,7 @@ private:
     std::map<int, std::size_t> m_Offsets;
     std::map<int, bool> m_Appends;
     mutable bool m_Touched = false;
-    bool m_RecordSave = false;
+    bool m_RecordRenamed = false;
 };
 
 void Disk::Call(const std::string& name, const std::vector<std::string>& arguments, const std::string& result) {
@@ -293,7 +295,7 @@ void Disk::Call(const std::string& name, const std::vector<std::string>& argumen
             Change(*relative, Folder);
     }
     // A moment when a record's file gets its new name.
-    m_RecordSave =
+    m_RecordRenamed =
         m_Touched && (name.starts_with("rename") || name == "linkat") && arguments.size() > 1 &&
         StringOf(arguments.back().find('"') == std::string::npos ? arguments[arguments.size() - 2] : arguments.back())
             .ends_with(".bik");
@@ -374,12 +376,14 @@ void Disk::WriteKept(const fs::path& out) const {
 
 // "name(arguments) = result", from a line of the trace or from its two halves.
 bool ParseCall(const std::string& call, std::string& name, std::vector<std::string>& arguments, std::string& result) {
+    // A call resumed after another thread's pads its result with blanks.
     const auto open = call.find('(');
-    const auto equals = call.rfind(") = ");
-    if (open == std::string::npos || equals == std::string::npos || equals < open)
+    const auto assigned = call.rfind(" = ");
+    const auto equals = assigned == std::string::npos ? assigned : call.find_last_not_of(' ', assigned);
+    if (open == std::string::npos || equals == std::string::npos || equals < open || call[equals] != ')')
         return false;
     name = call.substr(0, open);
-    result = call.substr(equals + 4);
+    result = call.substr(assigned + 3);
     if (result.starts_with('-') || result.starts_with('?'))
         return false; // it failed, and changed nothing
     arguments = SplitArguments(std::string_view(call).substr(open + 1, equals - open - 1));
@@ -401,7 +405,6 @@ int main(int argc, char* argv[]) {
 
     // Each moment after a call that changed the disk, with whether a record was being saved then.
     struct Moment {
-        std::streampos End;
         bool InSave;
     };
     std::vector<Moment> moments;
@@ -438,7 +441,7 @@ int main(int argc, char* argv[]) {
     };
     Disk fresh = disk;
     replay([&](std::size_t) {
-        moments.push_back({0, disk.InRecordSave()});
+        moments.push_back({disk.RecordRenamed()});
         return true;
     });
     // A save writes the records one after another, a few calls each: the moments near a record's renaming lie in it.
