@@ -75,7 +75,12 @@ public:
     std::chrono::steady_clock::time_point LastFrame = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point LastTick = LastFrame;
     std::chrono::steady_clock::time_point SleptSince;
+    /// When the sleep is planned to end; the display's frames after it are not counted, as a main thread that was
+    /// held up past it showed no picture on time.
+    std::chrono::steady_clock::time_point WakeDue = std::chrono::steady_clock::time_point::max();
     bool IsSleeping = false;
+    bool DrewInSleep = false;
+    bool WokeForInput = false;
 
 private:
     // While the clock sleeps, whatever comes to the main thread wakes it, but for a window's own request to draw what
@@ -85,8 +90,10 @@ private:
             return false;
         const bool isDrawing =
             event->type() == QEvent::UpdateRequest || (event->type() == QEvent::Timer && receiver->isWindowType());
+        if (event->type() == QEvent::UpdateRequest)
+            DrewInSleep = true;
         if (!isDrawing)
-            m_Clock.WakeForEvent();
+            m_Clock.WakeForEvent(event->isInputEvent());
         return false;
     }
 
@@ -147,7 +154,11 @@ void Clock::Sleep(std::optional<nanoseconds> due) {
         return;
     }
     m_Drivers->IsSleeping = true;
+    m_Drivers->DrewInSleep = false;
     m_Drivers->SleptSince = std::chrono::steady_clock::now();
+    m_Drivers->WakeDue = due ? m_Drivers->SleptSince + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::min<nanoseconds>(*due, 1h))
+                             : std::chrono::steady_clock::time_point::max();
     QCoreApplication::instance()->installEventFilter(m_Drivers.get());
     if (!due)
         return m_Drivers->Frames.stop();
@@ -156,25 +167,35 @@ void Clock::Sleep(std::optional<nanoseconds> due) {
     m_Drivers->Frames.start(std::chrono::ceil<std::chrono::milliseconds>(std::min<nanoseconds>(*due, 1h)) + 1ms);
 }
 
-void Clock::Wake() {
+void Clock::Wake(bool forInput) {
     if (!std::exchange(m_Drivers->IsSleeping, false))
         return;
     QCoreApplication::instance()->removeEventFilter(m_Drivers.get());
     const nanoseconds frame = nanoseconds(1s) / m_FrameRate;
-    // The frame that put it to sleep stands for the first of the display's frames in the sleep.
-    const nanoseconds slept = std::max(
-        std::chrono::steady_clock::now() - m_Drivers->SleptSince + m_SleepShortOfAFrame - frame, nanoseconds{});
-    m_FramesSlept += slept / frame;
-    m_SleepShortOfAFrame = slept % frame;
+    const auto now = std::chrono::steady_clock::now();
+    // While input keeps coming and each bit of it is drawn, as a card follows the pointer, the picture changes with
+    // what is drawn, and only that counts: the display's frames between two pictures showed a stale one.
+    const bool isDrawingForInput = forInput && m_Drivers->WokeForInput && m_Drivers->DrewInSleep;
+    m_Drivers->WokeForInput = forInput;
+    if (isDrawingForInput) {
+        m_SleepShortOfAFrame = {};
+    } else {
+        // The frame that put it to sleep stands for the first of the display's frames in the sleep, which ends for
+        // the count where it was planned to: a main thread held up beyond that, as a stall, shows no frames.
+        const nanoseconds slept = std::max(
+            std::min(now, m_Drivers->WakeDue) - m_Drivers->SleptSince + m_SleepShortOfAFrame - frame, nanoseconds{});
+        m_FramesSlept += slept / frame;
+        m_SleepShortOfAFrame = slept % frame;
+    }
     // The next frame comes as soon as what woke the clock has been handled, but not sooner than a frame after the last
     // one, so that events that keep coming cannot drive frames faster than their rate.
-    const auto sinceTick = std::chrono::steady_clock::now() - m_Drivers->LastTick;
+    const auto sinceTick = now - m_Drivers->LastTick;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(frame - sinceTick);
     m_Drivers->Frames.start(std::max(wait, 0ms));
 }
 
-void Clock::WakeForEvent() {
-    Wake();
+void Clock::WakeForEvent(bool isInput) {
+    Wake(isInput);
     // What the event starts, such as a tween or a delay, begins at the time it comes, not at the last frame's. Only the
     // times are brought up to it, and short of the moment that the next wait or timer ends: the frame itself, with what
     // ends in it, is left to the tick that waking asked for, as it could take away the object that the event is for.

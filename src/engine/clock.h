@@ -60,7 +60,8 @@ public:
     Seconds RealDelta() const { return m_RealDelta; }
     std::int64_t FrameCount() const { return m_FrameCount; }
     /// The frames that its rate would have made in the time that the running clock slept, in which the display went
-    /// on showing the still picture.
+    /// on showing the still picture: up to the moment that the sleep was planned to end, and none while input keeps
+    /// coming and is drawn, when only the frames drawn count.
     std::int64_t FramesSlept() const { return m_FramesSlept; }
     bool IsGameTimeHeld() const { return m_Holds > 0; }
 
@@ -100,8 +101,9 @@ private:
 
     void Tick();
     void Sleep(std::optional<std::chrono::nanoseconds> due);
-    void Wake();
-    void WakeForEvent();
+    /// `forInput`: a pointer, a touch or a key woke it.
+    void Wake(bool forInput = false);
+    void WakeForEvent(bool isInput);
 
     std::chrono::nanoseconds m_GameTime{}, m_RealTime{}, m_GameDelta{}, m_RealDelta{};
     std::chrono::nanoseconds m_GameTimeAtFrame{}, m_RealTimeAtFrame{};

@@ -178,6 +178,12 @@ void Stage::MakeWindow() {
 
     connect(m_Window.get(), &QWindow::widthChanged, this, &Stage::FitToWindow);
     connect(m_Window.get(), &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(m_Window.get(), &QWindow::widthChanged, this, &Stage::DrawResized);
+    connect(m_Window.get(), &QWindow::heightChanged, this, &Stage::DrawResized);
+    connect(m_Window.get(), &QQuickWindow::frameSwapped, this, [this] {
+        if (std::exchange(m_IsResizing, false))
+            m_Window->update();
+    });
     connect(
         m_Window.get(), &QQuickWindow::sceneGraphInitialized, this,
         [] {
@@ -188,6 +194,14 @@ void Stage::MakeWindow() {
     connect(m_Window.get(), &QQuickWindow::frameSwapped, this, &Stage::OnFirstFrame,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     emit OnWindowMade();
+}
+
+// A resized window is drawn in the next frame, whether or not the clock has one to make. The picture after that is
+// drawn too: a driver may learn of the new size only as it shows the first picture, which it then shows at the old
+// size, cut or with black bands, and the window would ask for no other until something in it changed.
+void Stage::DrawResized() {
+    m_IsResizing = true;
+    m_Window->update();
 }
 
 void Stage::FitToWindow() {

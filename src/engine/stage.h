@@ -54,6 +54,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void MakeWindow();
     void FitToWindow();
+    void DrawResized();
 
     std::unique_ptr<QQmlEngine> m_Qml;
     std::unique_ptr<QQuickWindow> m_Window;
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<Nursery> m_Nursery;
     std::unique_ptr<Occlusion> m_Occlusion;
     QHash<QString, QQmlComponent*> m_Components;
+    /// The window changed its size, and the first picture at the new size has yet to be shown.
+    bool m_IsResizing = false;
 };
 
 } // namespace tavrin

@@ -1,3 +1,4 @@
+#include "engine/display.h"
 #include "engine/stage.h"
 #include "engine/wait.h"
 #include "support/engine_test.h"
@@ -5,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QQmlComponent>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 
@@ -312,6 +314,41 @@ TEST_F(RunningClock, AWindowsRequestToBeDrawnDoesNotWakeIt) {
     ASSERT_TRUE(wait.IsDone());
     // The frame after the event that started the wait, and the one that ends it.
     EXPECT_EQ(Running.FrameCount() - frames, 2);
+}
+
+// A window that the player resizes, or a phone turned, while the clock sleeps to the next second is laid out and drawn
+// at once, and drawn again after its first picture, which a driver may show at the old size.
+TEST_F(RunningClock, AResizeBetweenTwoSecondsIsDrawnAtOnceAndOnceMore) {
+    const Display display(Phone);
+    Stage stage;
+    QQuickWindow& window = stage.Window();
+    window.show();
+    const QSize resized(600, 900);
+    std::vector<std::chrono::steady_clock::time_point> drawn;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (window.size() == resized)
+            drawn.push_back(std::chrono::steady_clock::now());
+    });
+    std::chrono::steady_clock::time_point resizedAt;
+    std::int64_t frames = 0;
+    Task<> wait;
+    QTimer::singleShot(100ms, [&] {
+        wait = RealDelay(1s);
+        Quits = QuitWhenDone(wait);
+    });
+    QTimer::singleShot(500ms, [&] {
+        frames = Running.FrameCount();
+        resizedAt = std::chrono::steady_clock::now();
+        window.resize(resized);
+    });
+    Run();
+    ASSERT_TRUE(wait.IsDone());
+    ASSERT_GE(drawn.size(), 2u);
+    // Before the wait ends, 0.6 s after the resize.
+    EXPECT_LT(drawn[1] - resizedAt, 400ms);
+    EXPECT_DOUBLE_EQ(display.PixelRatio(), resized.height() / display.Size().height());
+    // The resize woke it for a frame, and the wait's end for one more: drawing took none of its own.
+    EXPECT_LE(Running.FrameCount() - frames, 3);
 }
 
 struct Deletion {

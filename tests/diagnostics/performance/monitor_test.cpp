@@ -9,8 +9,16 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QProcess>
 #include <QTimer>
+#include <QWindow>
+
+#include <atomic>
+#include <thread>
 
 namespace tavrin::pelk {
 namespace {
@@ -109,6 +117,107 @@ TEST(FramesOnTheSleepingClock, AStillTableCountsTheDisplaysRate) {
             EXPECT_LT(clock.FrameCount() - *ticks, 10) << "the clock slept";
         }
         EXPECT_NEAR(frames, 90, 6);
+    }
+}
+
+/// A window that takes its time to draw, or that asks to be drawn at each move of the pointer.
+struct SlowWindow : QWindow {
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            std::this_thread::sleep_for(DrawingTakes);
+            ++Drawn;
+        }
+        if (event->type() == QEvent::MouseMove && DrawsMoves)
+            requestUpdate();
+        return QWindow::event(event);
+    }
+
+    std::chrono::milliseconds DrawingTakes{};
+    bool DrawsMoves = false;
+    int Drawn = 0;
+};
+
+/// A running clock, the frames that the collectors hear of it, and a window.
+struct FramesHeard {
+    FramesHeard() {
+        Window.create();
+        QObject::connect(&Events, &PerformanceCollectorEngineEvents::OnFrame, [this] { ++Frames; });
+    }
+
+    Clock Running{Clock::Mode::Running};
+    const Lifecycle Lives;
+    const PerformanceCollectorEngineEvents Events;
+    SlowWindow Window;
+    int Frames = 0;
+};
+
+// A main thread held up while the clock sleeps, be it stopped from outside or drawing, shows on time no frames past the
+// planned wake: the frames counted over the game time that passed stay under the display's rate.
+TEST(FramesOnTheSleepingClock, AMainThreadHeldUpPastThePlannedWakeShowsADip) {
+    for (const bool isDrawing : {false, true}) {
+        SCOPED_TRACE(isDrawing ? "held up drawing" : "stopped");
+        FramesHeard heard;
+        auto& [clock, lifecycle, events, window, frames] = heard;
+        window.DrawingTakes = 1500ms;
+        QEventLoop loop;
+        Task<> wakes, quits;
+        Seconds start{};
+        const auto wall = std::chrono::steady_clock::now();
+        QTimer::singleShot(100ms, [&] {
+            frames = 0;
+            start = clock.GameTime();
+            // The sleep is planned to end in 0.6 s; the main thread is held up from about 0.2 s to 1.7 s.
+            wakes = Delay(0.6s);
+            quits = QuitAfter(&loop, 1.5s);
+            if (isDrawing)
+                window.requestUpdate();
+            else
+                QProcess::startDetached("sh", {"-c", QString("sleep 0.2; kill -STOP %1; sleep 1.5; kill -CONT %1")
+                                                         .arg(QCoreApplication::applicationPid())});
+        });
+        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(quits.IsDone());
+        ASSERT_GT(std::chrono::steady_clock::now() - wall, 2s) << "the main thread was not held up";
+        const double played = (clock.GameTime() - start).count();
+        EXPECT_EQ(window.Drawn, isDrawing ? 1 : 0);
+        EXPECT_LE(frames, 60 * played + 2) << played << " s played";
+        EXPECT_LT(frames, 60 * played - 10) << played << " s played";
+    }
+}
+
+// Pointer moves over a still table leave the picture as it is, which the display shows at its rate; a card that follows
+// the pointer is drawn at each move, and the frames drawn, here one every 40 ms, are what counts.
+TEST(FramesOnTheSleepingClock, WhileInputKeepsComingWhatIsDrawnCounts) {
+    for (const bool drawsMoves : {false, true}) {
+        SCOPED_TRACE(drawsMoves ? "a drag" : "moves over a still table");
+        FramesHeard heard;
+        auto& [clock, lifecycle, events, window, frames] = heard;
+        window.DrawsMoves = drawsMoves;
+        // From outside the main thread, as the system's input comes, so that no event of the main thread wakes the
+        // clock before the move does. The events' device is made here first, as one made there could not belong to
+        // the application and would never be freed.
+        QPointingDevice::primaryPointingDevice();
+        std::atomic<bool> isMoving = true;
+        std::thread moves([&] {
+            for (; isMoving; std::this_thread::sleep_for(40ms))
+                QCoreApplication::postEvent(&window,
+                                            new QMouseEvent(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10),
+                                                            Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        });
+        QEventLoop loop;
+        Task<> quits;
+        QTimer::singleShot(100ms, [&] {
+            frames = 0;
+            quits = QuitAfter(&loop, 1.5s);
+        });
+        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+        loop.exec();
+        isMoving = false;
+        moves.join();
+        QCoreApplication::removePostedEvents(&window);
+        ASSERT_TRUE(quits.IsDone());
+        EXPECT_NEAR(frames, drawsMoves ? 1.5 * 25 : 90, 6);
     }
 }
 

@@ -10,12 +10,14 @@ namespace tavrin::cindra {
 
 AutocompleteHandler::AutocompleteHandler(SolitaireLogic& logic, TableView& table, GameUserData& gameUserData)
     : m_Logic(logic), m_Table(table), m_GameUserData(gameUserData) {
-    // The deal may be declared won, or be replaced, from elsewhere.
+    // The deal may be declared won, or be replaced, from elsewhere: a deal that starts, as an offer reached from code
+    // may start one, ends the finish before its next move, which would be looked for among the new deal's.
     const auto abandon = [this] {
         m_Routine.Stop();
         m_BlockingScreen.SetVisible(false);
     };
     connect(&logic, &ICardGameCore::OnGameFinish, this, abandon);
+    connect(&logic, &ICardGameCore::OnDeal, this, abandon);
     connect(&logic, &ICardGameCore::OnNewGame, this, abandon);
 }
 
@@ -42,7 +44,16 @@ Task<> AutocompleteHandler::PlayMoves() {
             lastMove.reset();
         co_await NextFrame();
 
-        lastMove = m_Logic.GetMove(0, lastMove).value_or(m_Logic.PossibleMoves().front());
+        // The best useful move but the last one played; where that leaves none, the first of the list, such as a card
+        // that has just left its foundation. With neither, the next round looks at the moves again.
+        std::optional<hint::Move> move = m_Logic.GetMove(0, lastMove);
+        if (!move && !m_Logic.PossibleMoves().empty())
+            move = m_Logic.PossibleMoves().front();
+        if (!move) {
+            lastMove.reset();
+            continue;
+        }
+        lastMove = move;
         Play(*lastMove);
         co_await WaitForSignal(&m_Logic, &SolitaireLogic::OnCardMoved);
     }

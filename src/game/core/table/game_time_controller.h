@@ -26,8 +26,9 @@ public:
     GameTimeController();
 
     bool IsRunning() const { return m_IsRunning; }
-    /// Up to the clock's time, which an event brings up to its own moment.
-    float RoundTime() const { return static_cast<float>(PlayedTime().count()); }
+    /// Up to the clock's time, which an event brings up to its own moment, and no more than the longest time shown:
+    /// what is shown, stored and scored is this one figure.
+    float RoundTime() const { return static_cast<float>(ClampGameTime(PlayedTime().count()).count()); }
     QString TimerText() const { return m_TimerText; }
 
     /// `action` runs once whenever play has entered a new period, however many a long frame has skipped.

@@ -66,20 +66,34 @@ TEST_F(Dealing, AClosedGameComesBackAndCanBeUndoneAndRestarted) {
     EXPECT_EQ(Rig->Losses, 0);
 }
 
-TEST_F(Dealing, AGameResumesAtNoMoreTimeThanTheTimerShows) {
+// Played on past the longest time shown, the round's time stays at it wherever it goes: the save, the records and the
+// result.
+TEST_F(Dealing, AGameResumesAtNoMoreTimeThanTheTimerShowsAndKeepsToIt) {
+    const float longest = LongestGameTime.count();
     Start();
     for (const char* stored : {"3e9", "60000"}) {
+        SCOPED_TRACE(stored);
         Rig->Player.TapStock();
         Relaunch();
         Rig->Game.SavedGameParams = fmt::format(R"({{"Score":0,"MovesCount":1,"RoundTime":{}}})", stored);
         Start();
-        EXPECT_EQ(Rig->Timer.TimerText(), "999:59") << stored;
+        EXPECT_EQ(Rig->Timer.TimerText(), "999:59");
+        Step(30s);
+        EXPECT_EQ(Rig->Timer.RoundTime(), longest);
+        Lifecycle::Instance().SetWindowFocused(false);
+        Lifecycle::Instance().SetWindowFocused(true);
+        EXPECT_EQ(Rig->SavedGame.LoadGame().Params.RoundTime, longest);
+
         Rig->Player.WinQuickly();
         StepUntil([this] { return !Rig->Wins.empty(); });
-        EXPECT_LT(Rig->Wins.back().RoundTime, LongestGameTime.count() + 5) << stored;
+        EXPECT_EQ(Rig->Wins.back().RoundTime, longest);
+        EXPECT_EQ(Rig->Wins.back().BestTime, longest);
+        EXPECT_EQ(Rig->DealOne.BestTime, longest);
+        EXPECT_EQ(Rig->DealOne.AverageTime, longest);
         Rig->Logic.AfterWinNewDeal();
         Rig->Player.WaitForCards();
     }
+    EXPECT_EQ(Rig->DealOne.AllTime, 2 * longest);
 }
 
 TEST_F(Dealing, UndosAfterAResumeTakeBackExactlyWhatTheMovesEarned) {

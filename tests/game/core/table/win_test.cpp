@@ -190,6 +190,34 @@ TEST_F(Winning, TheAutomaticFinishPlaysACardThatHasJustLeftItsFoundation) {
     WaitFor("winAnimation");
 }
 
+// An offer reached from code, such as the calendar's, may deal while the finish waits for its next move.
+TEST_F(Winning, ADealStartedDuringTheAutomaticFinishEndsIt) {
+    Piles open;
+    for (int card = 0; card < CardsInDeck; ++card)
+        open[hint::HomeContainers[card / CardsInSuit]].push_back(static_cast<CardType>(card));
+    for (const hint::CardsContainer home : hint::HomeContainers)
+        open[home].resize(CardsInSuit - 2);
+    open[Place0] = {HK, HQ};
+    open[Place1] = {CK, CQ};
+    open[Place2] = {DK, DQ};
+    open[Place3] = {SK, SQ};
+    StartFrom(open);
+
+    Rig->Finish.AutoComplete();
+    StepFrames(1);
+    Rig->Logic.TryWinnableDeck();
+    Rig->Player.WaitForCards();
+    Step(1s);
+    EXPECT_EQ(Rig->Logic.CurrentDeckType(), DeckType::Winnable);
+    EXPECT_EQ(Rig->Logic.TurnCount(), 0);
+    EXPECT_FALSE(Rig->Game.AutoComplete);
+    EXPECT_FALSE(IsShown("tableBlocker"));
+    EXPECT_TRUE(Rig->Wins.empty());
+    ExpectTableShowsPosition();
+    Rig->Player.TapStock();
+    EXPECT_EQ(Rig->Logic.TurnCount(), 1);
+}
+
 TEST_F(Winning, TheStatisticsGetTheMultipliedScoreAndTheLeagueThePlainOne) {
     Rig->Around.Multiplier = 1.5;
     Start();
