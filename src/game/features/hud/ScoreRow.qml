@@ -11,8 +11,9 @@ Item {
     required property GameTimeController timer
     required property SettingsController settings
 
-    // A `chip` stands left of the label, outside the counter's own width, so that the label stays over its figure and
-    // the three figures keep their places.
+    // A `chip` stands left of the counter, outside its own width, so that the label stays over its figure and the three
+    // figures keep their places. It stands by the label and figure together, a gap clear of both, so that it reads as
+    // their chip rather than as a word of the label.
     component Counter: Item {
         property alias label: caption.text
         property alias text: figure.text
@@ -22,7 +23,7 @@ Item {
         height: 44
 
         CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; height: 20; verticalAlignment: Text.AlignVCenter; color: Theme.chalkSoft }
-        Badge { id: chip; anchors { right: caption.left; rightMargin: Theme.spaceSmall; verticalCenter: caption.verticalCenter } visible: false }
+        Badge { id: chip; anchors { right: parent.left; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter } visible: false }
         TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 1 } color: Theme.chalk }
     }
 
