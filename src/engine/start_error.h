@@ -7,7 +7,8 @@
 namespace tavrin {
 
 /// Why the game cannot start, in words for the player, with the exit code that goes with it. `Detail` names what
-/// failed and how, such as a file and the system's reason, for the player to pass on; it is shown in small print.
+/// failed and how, such as a file and the system's reason: it goes to the log and so to a bug report, never to the
+/// screen, as its paths name the player's own folders.
 struct StartError : std::runtime_error {
     static constexpr int BadInput = 2;
 

@@ -71,14 +71,6 @@ Item {
             color: Theme.inkSoft
             text: root.model.failure
         }
-        CaptionText {
-            objectName: "failureDetail"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            visible: text !== ""
-            text: root.model.failureDetail
-        }
         PrimaryButton {
             objectName: "quit"
             width: parent.width

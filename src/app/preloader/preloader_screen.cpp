@@ -2,7 +2,6 @@
 
 #include "engine/lifecycle.h"
 #include "engine/start_error.h"
-#include "engine/text.h"
 
 namespace tavrin::cindra {
 
@@ -10,12 +9,12 @@ PreloaderScreen::PreloaderScreen(LoadingBar& bar)
     : m_View(Layer::Screens, "Cindra.App/Preloader", this, {{"bar", QVariant::fromValue(&bar)}}) {}
 
 void PreloaderScreen::ShowFailure(const std::exception_ptr& error) {
-    // Only a `StartError` is worded for the player. The log has the others.
+    // Only a `StartError` is worded for the player. The log has the others, and the detail of each: it names files
+    // and folders of the player's account, which have no place in a screenshot.
     try {
         std::rethrow_exception(error);
     } catch (const StartError& refusal) {
         m_Failure = refusal.what();
-        m_FailureDetail = ToQString(refusal.Detail);
     } catch (const std::exception&) {
         m_Failure = tr("Something went wrong while loading. Please close the game and open it again.");
     }

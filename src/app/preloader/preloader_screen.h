@@ -11,8 +11,6 @@ class PreloaderScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The preloader scene owns it")
     Q_PROPERTY(QString failure MEMBER m_Failure NOTIFY changed)
-    /// What failed and how, in small print under `failure`; may be empty.
-    Q_PROPERTY(QString failureDetail MEMBER m_FailureDetail NOTIFY changed)
     /// A prompt stands over the screen, and the start waits for the player's answer.
     Q_PROPERTY(bool waiting MEMBER m_Waiting NOTIFY changed)
 
@@ -28,7 +26,6 @@ signals:
 
 private:
     QString m_Failure;
-    QString m_FailureDetail;
     bool m_Waiting = false;
     View m_Backdrop{Layer::Backdrop, "Cindra.App/PreloaderBackdrop"};
     View m_View;

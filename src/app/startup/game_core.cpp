@@ -9,6 +9,7 @@
 #include "engine/app_info.h"
 #include "engine/lifecycle.h"
 #include "engine/scenes.h"
+#include "engine/start_error.h"
 #include "game/core/records/game_user_data.h"
 #include "game/core/records/save_load_controller.h"
 #include "game/features/league/service/leaderboard_controller.h"
@@ -43,6 +44,13 @@ void GameCore::Start() {
 Task<> GameCore::ReportFailureOf(Task<> step) {
     try {
         co_await step;
+    } catch (const StartError& error) {
+        // What failed and how goes to the log, and with it to a bug report; the screen gives the player's words only.
+        if (error.Detail.empty())
+            Logger.Error(error, "The game could not start");
+        else
+            Logger.Error(error, "The game could not start: {Detail}", error.Detail);
+        emit OnStartFailed(std::current_exception());
     } catch (const std::exception& error) {
         Logger.Error(error, "The game could not start");
         emit OnStartFailed(std::current_exception());

@@ -206,9 +206,13 @@ TEST_F(StartingUp, AnUnreadableRecordStopsTheStartWithAMessage) {
     Launch();
     WaitFor("startFailure");
     EXPECT_TRUE(ShowsText("The game could not start"));
-    // A sentence for the player, and under it the file and the system's reason.
+    // A sentence for the player, and nothing on the screen that names the account's folders; the log, which a bug
+    // report carries, has the file and the system's reason.
     EXPECT_THAT(TextOf("reason"), testing::AllOf(HasSubstr("Your progress is kept"), Not(HasSubstr("GameUserData"))));
-    EXPECT_THAT(TextOf("failureDetail"), testing::AllOf(HasSubstr(record.string()), HasSubstr("directory")));
+    for (const std::string& named : {record.string(), Paths().Data.string(), std::string("directory")})
+        EXPECT_FALSE(ShowsText(named)) << named;
+    EXPECT_EQ(Console.Count("The game could not start: "), 1);
+    EXPECT_GE(Console.Count(record.string()), 1);
     EXPECT_FALSE(IsShown("loadingBar"));
     EXPECT_FALSE(Scenes::Instance().IsLoaded(GameSceneName));
     Screenshot("start_failure_record");

@@ -6,6 +6,8 @@ import Cindra.CrossPromo
 Pressable {
     required property CrossPromoButton model
     property CrossPromoRevealAnimation revealAnimation
+    /// What its holder's mark takes at its right edge.
+    readonly property real markRoom: parent?.markRoom ?? 0
 
     objectName: "creative"
     anchors.fill: parent

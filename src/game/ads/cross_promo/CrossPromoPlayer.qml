@@ -2,6 +2,7 @@ import QtQuick
 import Cindra.Engine
 import Cindra.Ui
 import Cindra.CrossPromo
+import Cindra.AdNetwork
 
 Item {
     id: root
@@ -25,7 +26,9 @@ Item {
 
     InputBlocker { objectName: "tapThrough"; onClicked: root.model.AdsClick() }
     BackHandler { onPressed: if (root.model.canClose) root.model.Hide() }
+    AdMark { objectName: "adMark"; x: Theme.space; anchors.verticalCenter: close.verticalCenter }
     IconButton {
+        id: close
         objectName: "close"
         x: parent.width - width - Theme.spaceSmall
         y: Display.safeTop + Theme.spaceSmall

@@ -1,6 +1,7 @@
 import QtQuick
 import Cindra.AdNetwork
 import Cindra.Engine
+import Cindra.Ui
 import Cindra.CrossPromo
 
 BannerFrame {
@@ -13,5 +14,14 @@ BannerFrame {
     Component.onCompleted: model.spawnContainer = container
 
     // The creative's own background runs on under the gesture bar, as a network's banner fills the strip whole.
-    Item { id: container; readonly property real underneath: Display.safeBottom; anchors.fill: parent }
+    // It is marked as an advertisement, as a network's banner is; the creative keeps its own button clear of the mark.
+    Item {
+        id: container
+
+        readonly property real underneath: Display.safeBottom
+        readonly property real markRoom: mark.width + Theme.spaceSmall
+
+        anchors.fill: parent
+    }
+    AdMark { id: mark; objectName: "adMark"; anchors { right: parent.right; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter } }
 }

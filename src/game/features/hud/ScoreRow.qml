@@ -11,18 +11,25 @@ Item {
     required property GameTimeController timer
     required property SettingsController settings
 
-    // A `chip` stands left of the label, outside the counter's own width, so that the label stays over its figure and
-    // the three figures keep their places.
+    // A `chip` stands left of the figure, outside the counter's own width where the figure is wide, so that the label
+    // stays over its figure and the three figures keep their places. On the figure's line it reads as the figure's
+    // factor, not as a word of the label; it keeps clear of what lies left of `chipFrom`, in the counter's units.
     component Counter: Item {
         property alias label: caption.text
         property alias text: figure.text
         property alias chip: chip
+        property real chipFrom: -Infinity
 
         width: 92
         height: 44
 
         CaptionText { id: caption; anchors.horizontalCenter: parent.horizontalCenter; height: 20; verticalAlignment: Text.AlignVCenter; color: Theme.chalkSoft }
-        Badge { id: chip; anchors { right: caption.left; rightMargin: Theme.spaceSmall; verticalCenter: caption.verticalCenter } visible: false }
+        Badge {
+            id: chip
+            x: Math.max(parent.chipFrom, figure.x - Theme.spaceSmall - width)
+            anchors.verticalCenter: figure.verticalCenter
+            visible: false
+        }
         TitleText { id: figure; anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 1 } color: Theme.chalk }
     }
 
@@ -40,9 +47,10 @@ Item {
             GradientStop { position: 1; color: Qt.alpha(Theme.scrim, 0) }
         }
     }
-    CornerButton { anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } model: root.ui.trophy }
+    CornerButton { id: trophy; anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } model: root.ui.trophy }
     CornerButton { anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter } model: root.ui.league }
     Row {
+        id: counters
         anchors.centerIn: parent
 
         Counter {
@@ -51,6 +59,7 @@ Item {
             visible: root.settings.showScore
             label: qsTr("Score")
             text: root.ui.score.text
+            chipFrom: trophy.x + trophy.width + 4 - counters.x - x
             chip.objectName: "multiplier"
             chip.visible: root.ui.multiplierShown
             chip.text: root.ui.multiplierText

@@ -62,9 +62,21 @@ Reveal {
             readonly property real roomTop: Theme.spaceSmall
             readonly property real room: next.y - Theme.space - roomTop
 
-            y: roomTop + (room - height) / 2
+            // Where the content is taller than its room, the page ends under the last block that it holds whole: the
+            // blocks below it are left out of sight, and none shows in part above Next game.
+            readonly property real wholeHeight: {
+                void [contentHeight, room, blocks.height]
+                if (contentHeight <= room)
+                    return contentHeight
+                const bottom = Math.max(hero.mapToItem(contentItem, 0, hero.height).y,
+                                        moreBelow.wholeBottom(blocks, room - endPadding))
+                return Math.min(room, bottom + endPadding)
+            }
+
+            // With blocks left out, the page keeps to the top, and under it `moreBelow` says that it goes on.
+            y: roomTop + (height < contentHeight ? 0 : (room - height) / 2)
             width: parent.width
-            height: Math.min(contentHeight, room)
+            height: wholeHeight
             sidePadding: (width - root.columnWidth) / 2
             spacing: root.dense ? Theme.spaceSmall : Theme.space
 
@@ -185,11 +197,28 @@ Reveal {
                 Column { id: crossPromoSlot; width: parent.width }
             }
         }
-        // Where the blocks go on below the fold, they fade into the felt, so that the page plainly scrolls rather than
-        // showing the edge of a block above Next game. A small block that the fold cuts fades whole, its tag with it.
+        // Where the blocks go on below the fold, a mark under the page says so. Where the page has been scrolled to cut
+        // a block, the cut block fades into the felt rather than showing its edge above Next game; a small one fades
+        // whole, its tag with it.
         Rectangle {
             id: moreBelow
 
+            // The lowest bottom, on the page, of the blocks that end above `limit`.
+            function wholeBottom(column, limit) {
+                let bottom = 0
+                for (let i = 0; i < column.children.length; ++i) {
+                    const child = column.children[i]
+                    if (!child.visible || child.height <= 0)
+                        continue
+                    const top = child.mapToItem(page.contentItem, 0, 0).y
+                    const slotted = child === leagueSlot || child === crossPromoSlot || child.parent === leagueSlot
+                    if (slotted)
+                        bottom = Math.max(bottom, wholeBottom(child, limit))
+                    else if (top + child.height <= limit)
+                        bottom = Math.max(bottom, top + child.height)
+                }
+                return bottom
+            }
             // The block, or the part of a slot's block, that reaches over the fold.
             function cutIn(column) {
                 for (let i = 0; i < column.children.length; ++i) {
@@ -208,7 +237,8 @@ Reveal {
                 const cut = cutIn(blocks)
                 return cut ? page.height - cut.mapToItem(page, 0, 0).y : 0
             }
-            readonly property bool cutsSmallBlock: cutShown > 0 && cutShown <= 2 * Theme.rowHeight
+            readonly property bool fades: cutShown > 0
+            readonly property bool cutsSmallBlock: fades && cutShown <= 2 * Theme.rowHeight
             // How much of the felt lies over the cut block's top: the less of it shows, the less it stands out.
             readonly property real veiled: cutsSmallBlock ? Math.max(0.5, 1 - cutShown / (2 * Theme.rowHeight)) : 0
             readonly property real fraction: (safeArea.y + y + height) / root.height
@@ -217,15 +247,23 @@ Reveal {
                                                   Theme.felt.b + (Theme.feltDeep.b - Theme.felt.b) * fraction, 1)
 
             objectName: "moreBelow"
-            y: page.y + page.height - height
+            y: fades ? page.y + page.height - height : page.y + page.height
             width: parent.width
-            height: cutsSmallBlock ? cutShown : Theme.rowHeight
+            height: !fades ? Math.max(0, next.y - page.y - page.height) : cutsSmallBlock ? cutShown : Theme.rowHeight
             visible: opacity > 0
             opacity: page.interactive && page.contentY < page.contentHeight - page.height - 1 ? 1 : 0
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(moreBelow.felt.r, moreBelow.felt.g, moreBelow.felt.b, moreBelow.veiled) }
-                GradientStop { position: 0.75; color: moreBelow.felt }
-                GradientStop { position: 1; color: moreBelow.felt }
+                GradientStop { position: 0; color: Qt.rgba(moreBelow.felt.r, moreBelow.felt.g, moreBelow.felt.b, moreBelow.fades ? moreBelow.veiled : 0) }
+                GradientStop { position: 0.75; color: Qt.alpha(moreBelow.felt, moreBelow.fades ? 1 : 0) }
+                GradientStop { position: 1; color: Qt.alpha(moreBelow.felt, moreBelow.fades ? 1 : 0) }
+            }
+
+            Icon {
+                anchors.centerIn: parent
+                visible: !moreBelow.fades
+                name: "chevron_down"
+                color: Theme.chalkSoft
+                size: Math.min(24, parent.height)
             }
 
             Behavior on opacity { NumberAnimation { duration: Theme.quick } }

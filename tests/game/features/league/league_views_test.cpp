@@ -7,6 +7,9 @@
 #include "game/features/widgets/popup_container.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavrin::cindra {
 namespace {
 
@@ -44,6 +47,26 @@ TEST_F(LeagueViews, AClimbTakesFourSecondsAndMovesOnlyTheRowsItPasses) {
     Step(0.2s);
     EXPECT_TRUE(hasEnded);
     EXPECT_THAT(Sounds, testing::ElementsAre(25));
+}
+
+TEST_F(LeagueViews, ThroughTheClimbEveryPlaceAroundThePlayerIsTaken) {
+    Window.ShowParticipants(SeasonAt(9, 10).current_season(), Flags);
+    const auto climb = Panel.Animate(5, [] {});
+    // From the lift to the end of the climb, every place of the table holds a row, give or take half a row: no place
+    // stands empty ahead of the player's row, nor one behind it.
+    Step(2s);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int place = 1; place <= 10; ++place) {
+            const auto& rows = Window.GetContent();
+            EXPECT_TRUE(std::ranges::any_of(rows,
+                                            [place](const LeaderboardItem* row) {
+                                                return std::abs(row->Place() - static_cast<float>(place)) <= 0.5F;
+                                            }))
+                << "place " << place;
+        }
+        Step(0.04s);
+    }
 }
 
 TEST_F(LeagueViews, ATableRebuiltDuringTheClimbEndsItAndIsLeftAsBuilt) {

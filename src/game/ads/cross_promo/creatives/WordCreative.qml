@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Engine
 import Cindra.Ui
 
 // What the word game's creatives share: letter tiles, two lines of text and a "Play" pill.
@@ -21,7 +22,9 @@ CrossPromoButtonView {
         Repeater {
             model: root.word.split("")
 
-            RoundedRect {
+            // Painted tilted, with smooth edges and letters, at the display's own pixels: a tilted texture would step
+            // at its edges and fringe its letters.
+            Item {
                 id: tile
 
                 required property string modelData
@@ -29,11 +32,38 @@ CrossPromoButtonView {
 
                 width: 24
                 height: 28
-                radius: 5
-                rotation: index % 2 ? 5 : -5
-                color: index === 0 ? Theme.gold : Theme.paper
 
-                BodyText { anchors.centerIn: parent; text: tile.modelData; font.weight: Font.Black }
+                Canvas {
+                    id: art
+
+                    readonly property real ratio: Display.pixelRatio
+                    readonly property real margin: 3
+
+                    x: -margin
+                    y: -margin
+                    width: (tile.width + 2 * margin) * ratio
+                    height: (tile.height + 2 * margin) * ratio
+                    scale: 1 / ratio
+                    transformOrigin: Item.TopLeft
+                    onRatioChanged: requestPaint()
+                    onPaint: {
+                        const context = getContext("2d")
+                        context.reset()
+                        context.scale(ratio, ratio)
+                        context.translate(margin + tile.width / 2, margin + tile.height / 2)
+                        context.rotate((tile.index % 2 ? 5 : -5) * Math.PI / 180)
+                        context.translate(-tile.width / 2, -tile.height / 2)
+                        context.fillStyle = tile.index === 0 ? Theme.gold : Theme.paper
+                        context.beginPath()
+                        context.roundedRect(0, 0, tile.width, tile.height, 5, 5)
+                        context.fill()
+                        context.fillStyle = Theme.ink
+                        context.font = `900 ${Theme.bodySize}px "${Theme.fontFamily}"`
+                        context.textAlign = "center"
+                        context.textBaseline = "middle"
+                        context.fillText(tile.modelData, tile.width / 2, tile.height / 2 + 1)
+                    }
+                }
             }
         }
     }
@@ -45,7 +75,7 @@ CrossPromoButtonView {
     }
     RoundedRect {
         id: play
-        x: root.width - width - tiles.x
+        x: root.width - width - tiles.x - root.markRoom
         anchors.verticalCenter: parent.verticalCenter
         width: 60
         height: 32

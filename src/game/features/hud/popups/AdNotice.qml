@@ -1,4 +1,5 @@
 import QtQuick
+import Cindra.Engine
 import Cindra.Ui
 import Cindra.Widgets
 
@@ -10,5 +11,9 @@ ShortMessage {
     message: qsTr("No video right now. Try again later.")
     iconName: "video"
     x: Math.round((parent.width - width) / 2)
-    y: Math.max(Theme.spaceSmall, center.y - height / 2) + (1 - reveal) * Theme.spaceSmall
+    // Never nearer the bar than the notices over it stand.
+    readonly property real lowest: parent.height - Display.safeBottom - Display.bannerHeight - Theme.barHeight
+        - Theme.spaceSmall - height
+
+    y: Math.max(Theme.spaceSmall, Math.min(center.y - height / 2, lowest)) + (1 - reveal) * Theme.spaceSmall
 }

@@ -32,5 +32,13 @@ PopupFrame {
         }
     }
 
-    LeagueTable { width: parent.width; height: Math.min(560, root.card.clearRoom - 220); league: root.model.league }
+    LeagueTable {
+        // Whole rows, an odd number of them where there are more than one, so that the player's row can stand in the
+        // middle.
+        readonly property int rows: Math.max(1, Math.floor((Math.min(560, root.card.clearRoom - 220) - chrome) / rowHeight))
+
+        width: parent.width
+        height: chrome + rowHeight * (rows > 1 && rows % 2 === 0 ? rows - 1 : rows)
+        league: root.model.league
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -16,7 +17,6 @@ constexpr int ClimbClip = 25;
 constexpr Seconds ClimbDelay = 1.5s;
 constexpr Seconds LiftTime = 0.5s;
 constexpr Seconds ClimbTime = 1.5s;
-constexpr Seconds SlideTime = 1s;
 
 } // namespace
 
@@ -67,20 +67,20 @@ Task<> LeaderboardParticipationPanel::Climb(QPointer<LeaderboardItem> mine, int 
             row->UpdateLeaderboardPosition(row->Position() + 1);
         }
     }
-    const auto slideDown = [passed](float share) {
-        for (const auto& [row, position] : passed) {
-            if (row)
-                row->UpdatePosition(static_cast<float>(position) + share);
-        }
-    };
-    const auto moveUp = [this, mine, from, to](float share) {
+    // A passed row slides down one place while the player's row goes through it, so that the two change places: every
+    // place around the player's row stays taken, by a whole row but for the one that gives way under it.
+    const auto moveUp = [this, mine, passed, from, to](float share) {
         if (!mine)
             return;
-        mine->UpdatePosition(std::lerp(static_cast<float>(from), static_cast<float>(to), share));
-        m_Window.SetContentPosition(mine->Place());
+        const float place = std::lerp(static_cast<float>(from), static_cast<float>(to), share);
+        mine->UpdatePosition(place);
+        for (const auto& [row, position] : passed) {
+            if (row)
+                row->UpdatePosition(static_cast<float>(position) +
+                                    std::clamp(static_cast<float>(position) + 1 - place, 0.0F, 1.0F));
+        }
+        m_Window.SetContentPosition(place);
     };
-
-    const Task<> sliding = Tween(SlideTime, slideDown, QEasingCurve::OutQuad);
     co_await Tween(ClimbTime, moveUp, QEasingCurve::OutQuad);
 }
 

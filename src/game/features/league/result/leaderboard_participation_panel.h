@@ -17,9 +17,9 @@ public:
     /// Lays every row at its position, and centres on the player's if there is one.
     void Reposition();
 
-    /// Lifts the player's row to `newPosition` while those it passes slide down, which takes four seconds. Without a
-    /// row of the player's nothing happens, and `onAnimationEnd` does not run; nor does it when the table is rebuilt
-    /// during the climb, which then ends.
+    /// Lifts the player's row to `newPosition` while each row it passes slides down as it goes through, which takes
+    /// four seconds. Without a row of the player's nothing happens, and `onAnimationEnd` does not run; nor does it when
+    /// the table is rebuilt during the climb, which then ends.
     Task<> Animate(int newPosition, Action onAnimationEnd);
 
 private:

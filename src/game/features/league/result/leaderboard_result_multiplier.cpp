@@ -20,6 +20,14 @@ void LeaderboardResultMultiplier::ShowMultiplier(const proto::game::LeaderboardS
     Write(season.multiplier());
 }
 
+void LeaderboardResultMultiplier::ShowProgress(const proto::game::LeaderboardSeason& season) {
+    const auto target = season.multiplier_progress().target();
+    const auto current = season.multiplier_progress().current();
+    ShowMultiplier(season);
+    // A step just reached stands as the empty start of the next.
+    SetFill(target > 0 && current < target ? static_cast<float>(current) / static_cast<float>(target) : 0);
+}
+
 void LeaderboardResultMultiplier::SetMultiplier(const proto::game::LeaderboardSeason& season, Action onShowBubble,
                                                 Action onMultiplierUp) {
     const auto target = season.multiplier_progress().target();

@@ -26,6 +26,9 @@ public:
     /// Writes the multiplier and leaves the bar as it is, for when nobody is looking.
     void ShowMultiplier(const proto::game::LeaderboardSeason& season);
 
+    /// Writes the multiplier and sets the bar to the season's progress at once, without a sound.
+    void ShowProgress(const proto::game::LeaderboardSeason& season);
+
     /// Fills the bar, then calls one of the two. A season that reports no progress has no bar, and neither is called.
     void SetMultiplier(const proto::game::LeaderboardSeason& season, Action onShowBubble, Action onMultiplierUp);
 

@@ -123,8 +123,22 @@ void LeagueResultBlock::ShowParticipation(const LeagueState& current, const Leag
     // The bar starts from the multiplier that the game was played at.
     const bool wasMember = previous && previous->status() == LeaderboardState::PARTICIPATION;
     m_ResultMultiplier.ShowMultiplier((wasMember ? previous : current)->current_season());
-    if (previous)
+    if (previous) {
         m_Animation = AnimateParticipation(current, hasClimbed);
+    } else {
+        // No game to count up, as right after joining: the bar stands where the season is, with its words.
+        const auto& season = current->current_season();
+        m_ResultMultiplier.ShowProgress(season);
+        Set(m_MultiplierBubbleText, BubbleText(season));
+    }
+}
+
+QString LeagueResultBlock::BubbleText(const proto::game::LeaderboardSeason& season) const {
+    const float next = m_League.GetNextMultiplier();
+    const auto gamesLeft = season.multiplier_progress().target() - season.multiplier_progress().current();
+    if (next < 0 || gamesLeft <= 0)
+        return {};
+    return ToQString(fmt::format(LeaderboardConstants::Text::MultiplierBubble, season.multiplier(), next, gamesLeft));
 }
 
 Task<> LeagueResultBlock::AnimateParticipation(LeagueState current, bool hasClimbed) {
@@ -155,12 +169,8 @@ void LeagueResultBlock::UpdateMultiplicator() {
     if (!m_Congrats.IsShown() || !m_IsParticipating)
         return m_ResultMultiplier.ShowMultiplier(season);
 
-    const float next = m_League.GetNextMultiplier();
-    const auto gamesLeft = season.multiplier_progress().target() - season.multiplier_progress().current();
-    const std::string bubble =
-        next < 0 ? "" : fmt::format(LeaderboardConstants::Text::MultiplierBubble, season.multiplier(), next, gamesLeft);
     m_ResultMultiplier.SetMultiplier(
-        season, [this, bubble] { Set(m_MultiplierBubbleText, ToQString(bubble)); },
+        season, [this, bubble = BubbleText(season)] { Set(m_MultiplierBubbleText, bubble); },
         [this] { m_Screens.ShowMultiplierChange(); });
 }
 

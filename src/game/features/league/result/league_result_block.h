@@ -45,6 +45,8 @@ private:
     void OfferToJoin();
     Task<> AnimateParticipation(LeagueState current, bool hasClimbed);
     void UpdateMultiplicator();
+    /// What the multiplier's next step asks for; empty when there is none.
+    QString BubbleText(const proto::game::LeaderboardSeason& season) const;
     void ReleaseNewGame();
 
     template <class T>

@@ -40,6 +40,26 @@ Pressable {
 
         Mark { anchors { right: parent.right; top: parent.top; margins: 12 } iconName: "check"; color: Theme.primary }
     }
+    // Tried on, not chosen: a gold frame under a tag that says so, and the chosen item keeps its check.
+    RoundedRect {
+        objectName: "preview"
+        anchors { fill: icon; margins: -6 }
+        visible: root.tile.previewed
+        radius: icon.width * 0.08 + 6
+        color: "transparent"
+        borderColor: Theme.gold
+        borderWidth: 4
+
+        RoundedRect {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+            width: tag.implicitWidth + Theme.space
+            height: 24
+            radius: height / 2
+            color: Theme.gold
+
+            CaptionText { id: tag; anchors.centerIn: parent; text: qsTr("Preview"); color: Theme.ink; font.bold: true }
+        }
+    }
     Mark {
         objectName: "lock"
         anchors { right: icon.right; bottom: icon.bottom; margins: 6 }

@@ -21,18 +21,31 @@ Task<> CustomizationItem::Show(Customization theme) {
     m_Icon = config->ItemIcon;
     m_IsAnimated = config->ThemeItemType == ThemeItemType::AnimatedBackground;
     m_IsSelected = m_Theme.code() == m_Themes.Current()[m_Type].ItemName;
+    m_IsPreviewed = m_Preview && m_Preview->code() == m_Theme.code();
     m_IsShown = true;
     RefreshLock();
 }
 
 void CustomizationItem::Select() {
     emit OnSelect(m_Theme);
-    m_IsSelected = true;
+    // A locked item is only tried on: the table keeps its pick, and so does the pick its mark.
+    (m_IsLocked ? m_IsPreviewed : m_IsSelected) = true;
     emit changed();
 }
 
 void CustomizationItem::ClearSelection() {
     m_IsSelected = false;
+    emit changed();
+}
+
+void CustomizationItem::ClearPreview() {
+    m_IsPreviewed = false;
+    emit changed();
+}
+
+void CustomizationItem::ShowPick(const Customization& pick) {
+    m_IsSelected = m_Theme.code() == pick.code();
+    m_IsPreviewed = false;
     emit changed();
 }
 

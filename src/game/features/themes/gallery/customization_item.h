@@ -17,10 +17,15 @@ class CustomizationItem : public QObject {
     Q_PROPERTY(QUrl icon MEMBER m_Icon NOTIFY changed)
     Q_PROPERTY(bool locked MEMBER m_IsLocked NOTIFY changed)
     Q_PROPERTY(bool animated MEMBER m_IsAnimated NOTIFY changed)
+    /// What the table shows.
     Q_PROPERTY(bool selected MEMBER m_IsSelected NOTIFY changed)
+    /// A locked item tried on in the preview, while the table keeps what it shows.
+    Q_PROPERTY(bool previewed MEMBER m_IsPreviewed NOTIFY changed)
 
 public:
-    CustomizationItem(ThemeType type, ThemesController& themes) : m_Type(type), m_Themes(themes) {}
+    /// `preview` is the tab's locked item under preview, if any.
+    CustomizationItem(ThemeType type, ThemesController& themes, const std::optional<Customization>& preview)
+        : m_Type(type), m_Themes(themes), m_Preview(preview) {}
 
     QString Code() const { return QString::fromStdString(m_Theme.code()); }
 
@@ -29,6 +34,9 @@ public:
 
     Q_INVOKABLE void Select();
     void ClearSelection();
+    void ClearPreview();
+    /// Marks whether this is the item that the table now shows, and that nothing is under preview.
+    void ShowPick(const Customization& pick);
     void RefreshLock();
 
 signals:
@@ -40,6 +48,7 @@ private:
 
     ThemeType m_Type;
     ThemesController& m_Themes;
+    const std::optional<Customization>& m_Preview;
     Customization m_Theme;
     Task<> m_Operation;
     int m_Place = 0;
@@ -48,6 +57,7 @@ private:
     bool m_IsLocked = false;
     bool m_IsAnimated = false;
     bool m_IsSelected = false;
+    bool m_IsPreviewed = false;
 };
 
 } // namespace tavrin::cindra

@@ -22,7 +22,7 @@ void CustomizationPopup::Init() {
     const int total = static_cast<int>(m_Themes.Catalogue(m_Type).size());
     const int count = std::min(total, ThemeConstants::GalleryCachedIconsCount);
     for (int place = 0; place < count; ++place) {
-        auto& tile = *m_AllItems.emplace_back(std::make_unique<CustomizationItem>(m_Type, m_Themes));
+        auto& tile = *m_AllItems.emplace_back(std::make_unique<CustomizationItem>(m_Type, m_Themes, m_Preview));
         connect(&tile, &CustomizationItem::OnSelect, this, &CustomizationPopup::OnClickCustomizationItem);
         tile.Init(place);
     }
@@ -33,6 +33,7 @@ void CustomizationPopup::Init() {
 
 void CustomizationPopup::Clear() {
     const auto tiles = std::exchange(m_AllItems, {}); // They outlive the items that show them.
+    m_Preview.reset();
     m_InfinityGridScroll.Init(0, 0);
     emit changed();
 }
@@ -40,6 +41,12 @@ void CustomizationPopup::Clear() {
 void CustomizationPopup::RefreshLocks() {
     for (const auto& tile : m_AllItems)
         tile->RefreshLock();
+    // An item under preview that has been unlocked is what the table shows now.
+    if (m_Preview && m_Themes.IsThemeUnlocked(*m_Preview)) {
+        for (const auto& tile : m_AllItems)
+            tile->ShowPick(*m_Preview);
+        m_Preview.reset();
+    }
 }
 
 void CustomizationPopup::OnItemChangePosition(int tile, int direction) {
@@ -48,8 +55,14 @@ void CustomizationPopup::OnItemChangePosition(int tile, int direction) {
 }
 
 void CustomizationPopup::OnClickCustomizationItem(const Customization& theme) {
-    for (const auto& tile : m_AllItems)
-        tile->ClearSelection();
+    // A locked item goes under preview and the table's pick keeps its mark; any other becomes the pick.
+    const bool isLocked = !m_Themes.IsThemeUnlocked(theme);
+    m_Preview = isLocked ? std::optional(theme) : std::nullopt;
+    for (const auto& tile : m_AllItems) {
+        tile->ClearPreview();
+        if (!isLocked)
+            tile->ClearSelection();
+    }
     emit OnPicked(theme);
 }
 

@@ -42,6 +42,7 @@ private:
     ThemeType m_Type;
     ThemesController& m_Themes;
     InfinityGridScroll m_InfinityGridScroll;
+    std::optional<Customization> m_Preview; ///< The locked item under preview; the tiles read it.
     std::vector<std::unique_ptr<CustomizationItem>> m_AllItems;
     int m_ItemIndex = ScrollStep; ///< The place in the middle of the window.
 };
