@@ -22,7 +22,8 @@ if(CINDRA_SANITIZE)
 endif()
 
 find_program(CCACHE ccache)
-if(CCACHE)
+# A build configured with the cache turned off (CCACHE_DISABLE set) goes without it, and keeps clang's precompiled headers.
+if(CCACHE AND NOT DEFINED ENV{CCACHE_DISABLE})
     # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
