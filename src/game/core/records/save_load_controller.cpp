@@ -1,6 +1,7 @@
 #include "game/core/records/save_load_controller.h"
 
 #include "engine/file_writer.h"
+#include "engine/files.h"
 #include "engine/folders.h"
 #include "engine/preferences.h"
 #include "engine/start_error.h"
@@ -80,6 +81,8 @@ void SaveLoadController::ClearAllSaves() {
         // Of a link, only the link itself goes.
         for (const auto& entry : fs::directory_iterator(folder))
             fs::remove_all(entry.path());
+        // A wipe that a power cut took back would bring the account's data back with it.
+        SyncFolder(folder);
     } catch (const std::exception& error) {
         m_Logger.Information("failed delete folder: {Error}", error.what());
     }
