@@ -4,6 +4,7 @@
 #include "support/hanging_up_server.h"
 #include "support/loopback_server.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QSslCertificate>
 #include <QSslConfiguration>

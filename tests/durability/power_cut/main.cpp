@@ -348,7 +348,10 @@ void Disk::Materialize(const std::string& folder, const std::map<std::string, st
     if (listed == names.end())
         return;
     for (const auto& [name, target] : listed->second) {
-        const std::string path = folder.empty() ? name : folder + "/" + name;
+        std::string path = folder;
+        if (!path.empty())
+            path += '/';
+        path += name;
         identity = identity * 1099511628211U ^ std::hash<std::string>{}(path);
         if (target == Folder) {
             if (out)
@@ -446,6 +449,7 @@ int main(int argc, char* argv[]) {
     });
     // A save writes the records one after another, a few calls each: the moments near a record's renaming lie in it.
     std::vector<bool> renamed;
+    renamed.reserve(moments.size());
     for (const auto& moment : moments)
         renamed.push_back(moment.InSave);
     for (std::size_t index = 0; index < moments.size(); ++index)

@@ -90,7 +90,7 @@ TEST_F(StoredFiles, RecordsFromTwoMomentsDisagree) {
     const fs::path data = Paths().Data;
     const auto keep = [&](const char* name) {
         Settle(); // for the writes
-        const fs::path copy = Home() / name;
+        fs::path copy = Home() / name;
         fs::create_directories(copy);
         fs::copy(data, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         return copy;
