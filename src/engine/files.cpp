@@ -38,8 +38,16 @@ void WriteWhole(const fs::path& file, std::string_view content) {
         throw Failure("write", output);
     output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const auto size = static_cast<qint64>(content.size());
-    // Flushed by hand, as commit() would rename the file even if its last bytes did not fit on the disk.
-    if (output.write(content.data(), size) != size || !output.flush() || !output.commit())
+    // Flushed and synced by hand, as commit() would rename the file even if its last bytes did not fit on the disk, or
+    // did not reach it: it overlooks a failed sync.
+    if (output.write(content.data(), size) != size || !output.flush())
+        throw Failure("write", output);
+    if (fsync(output.handle()) != 0 && errno != EINVAL) {
+        const int error = errno;
+        output.cancelWriting();
+        throw Failure("write", file, error);
+    }
+    if (!output.commit())
         throw Failure("write", output);
 }
 
