@@ -30,20 +30,35 @@ off_t EndOfWholeEntries(int file, off_t size) {
     return 0;
 }
 
-void AppendToFile(const fs::path& file, const std::string& content, std::uintmax_t sizeLimit) {
-    MakeFolders(file.parent_path());
-    std::error_code error;
-    if (const auto size = fs::file_size(file, error); !error && size + content.size() > sizeLimit)
-        fs::rename(file, fs::path(file) += ".old", error);
-
+int OpenToAppend(const fs::path& file) {
     const int output = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (output < 0)
         throw FileError(fmt::format("Cannot append to {}: {}", file.string(), std::strerror(errno)));
-    off_t end = lseek(output, 0, SEEK_END);
-    // A power cut may have kept only the start of the last entry; the next would run into it.
-    if (char last = '\n'; end > 0 && (pread(output, &last, 1, end - 1) != 1 || last != '\n')) {
-        if (const off_t whole = EndOfWholeEntries(output, end); whole < end && ftruncate(output, whole) == 0)
+    return output;
+}
+
+// Where the file's whole entries end, once a last entry of which a power cut kept only the start is cut off: the next
+// would run into it.
+off_t CutTornEntry(int file) {
+    off_t end = lseek(file, 0, SEEK_END);
+    if (char last = '\n'; end > 0 && (pread(file, &last, 1, end - 1) != 1 || last != '\n')) {
+        if (const off_t whole = EndOfWholeEntries(file, end); whole < end && ftruncate(file, whole) == 0)
             end = whole;
+    }
+    return end;
+}
+
+void AppendToFile(const fs::path& file, const std::string& content, std::uintmax_t sizeLimit) {
+    MakeFolders(file.parent_path());
+    int output = OpenToAppend(file);
+    off_t end = CutTornEntry(output);
+    // A file that would outgrow its limit goes aside whole, and a new one is begun.
+    if (end > 0 && static_cast<std::uintmax_t>(end) + content.size() > sizeLimit) {
+        close(output);
+        std::error_code ignored;
+        fs::rename(file, fs::path(file) += ".old", ignored);
+        output = OpenToAppend(file);
+        end = lseek(output, 0, SEEK_END);
     }
     // What fits of an entry on a full disk is cut off again, so that the next one does not run into it.
     for (std::string_view rest = content; !rest.empty();) {

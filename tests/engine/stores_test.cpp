@@ -144,6 +144,13 @@ TEST_F(Stores, AnEntryCutShortIsDroppedBeforeTheNextIsAppended) {
         Settle();
         EXPECT_EQ(ReadFile(file), kept + "{\"c\":3}\n") << before.substr(0, 20);
     }
+
+    // A journal that goes aside as it would outgrow its limit goes without the entry cut short.
+    ReplaceFile(file, "{\"a\":1}\n" + longEntry);
+    writer.AppendIfRoom(file, "{\"c\":3}\n", 10, 0);
+    Settle();
+    EXPECT_EQ(ReadFile(fs::path(file) += ".old"), "{\"a\":1}\n");
+    EXPECT_EQ(ReadFile(file), "{\"c\":3}\n");
 }
 
 TEST_F(Stores, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
