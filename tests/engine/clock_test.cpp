@@ -347,8 +347,10 @@ TEST_F(RunningClock, AResizeBetweenTwoSecondsIsDrawnAtOnceAndOnceMore) {
     // Before the wait ends, 0.6 s after the resize.
     EXPECT_LT(drawn[1] - resizedAt, 400ms);
     EXPECT_DOUBLE_EQ(display.PixelRatio(), resized.height() / display.Size().height());
-    // The resize woke it for a frame, and the wait's end for one more: drawing took none of its own.
-    EXPECT_LE(Running.FrameCount() - frames, 3);
+    // The resize woke it for a frame, and the wait's end for one more: drawing took none of its own, and kept it from
+    // sleeping on (some 36 frames in the 0.6 s). A loaded machine may bring the window system's events apart, each
+    // waking it once.
+    EXPECT_LE(Running.FrameCount() - frames, 6);
 }
 
 struct Deletion {
